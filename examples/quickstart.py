@@ -1,0 +1,3 @@
+import plenvora
+
+print(plenvora.__version__)

@@ -1,0 +1,196 @@
+#include "engine/calendar.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/text.h"
+
+namespace plenvora {
+namespace {
+
+void copy_own_lists(const PlenvoraCalendar& from, PlenvoraCalendar& to) {
+  to.open_rules = from.open_rules;
+  to.break_rules = from.break_rules;
+  to.open_windows = from.open_windows;
+  to.closed_windows = from.closed_windows;
+  to.capacity_windows = from.capacity_windows;
+  to.entries = from.entries;
+  to.default_capacity = from.default_capacity;
+}
+
+// Copies the whole component tree of `from` into `to` with an explicit work list.
+void deep_copy(const PlenvoraCalendar& from, PlenvoraCalendar& to) {
+  std::vector<std::pair<const PlenvoraCalendar*, PlenvoraCalendar*>> pending{{&from, &to}};
+  while (!pending.empty()) {
+    auto [source, target] = pending.back();
+    pending.pop_back();
+    copy_own_lists(*source, *target);
+    target->components.clear();
+    // Sized once, so the addresses pushed below stay valid.
+    target->components.resize(source->components.size());
+    for (std::size_t i = 0; i < source->components.size(); ++i) {
+      pending.emplace_back(&source->components[i], &target->components[i]);
+    }
+  }
+}
+
+// Detaches the component tree level by level, so that no destructor recurses.
+void release_components(std::vector<PlenvoraCalendar>& components) {
+  std::vector<PlenvoraCalendar> pending = std::move(components);
+  components.clear();
+  while (!pending.empty()) {
+    PlenvoraCalendar last = std::move(pending.back());
+    pending.pop_back();
+    for (PlenvoraCalendar& child : last.components) pending.push_back(std::move(child));
+    last.components.clear();
+  }
+}
+
+Status check_rule(const PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
+                  TimeOfDay end) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  if (day > 6) return value_error("Day must be in DayOfWeek range 0..6.");
+  if (start == end) return value_error("Start and end cannot be the same time.");
+  return {};
+}
+
+Status check_window(const PlenvoraCalendar& calendar, const Instant& start, const Instant& end) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  return {};
+}
+
+}  // namespace
+
+PlenvoraCalendar::PlenvoraCalendar(const PlenvoraCalendar& other) { deep_copy(other, *this); }
+
+PlenvoraCalendar& PlenvoraCalendar::operator=(const PlenvoraCalendar& other) {
+  if (this != &other) {
+    PlenvoraCalendar copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+PlenvoraCalendar& PlenvoraCalendar::operator=(PlenvoraCalendar&& other) noexcept {
+  if (this != &other) {
+    release_components(components);
+    open_rules = std::move(other.open_rules);
+    break_rules = std::move(other.break_rules);
+    open_windows = std::move(other.open_windows);
+    closed_windows = std::move(other.closed_windows);
+    capacity_windows = std::move(other.capacity_windows);
+    entries = std::move(other.entries);
+    components = std::move(other.components);
+    default_capacity = other.default_capacity;
+  }
+  return *this;
+}
+
+PlenvoraCalendar::~PlenvoraCalendar() {
+  if (!components.empty()) release_components(components);
+}
+
+Status check_editable(const PlenvoraCalendar& calendar) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  return {};
+}
+
+Status insert_open_rule(PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
+                        TimeOfDay end) {
+  Status status = check_rule(calendar, day, start, end);
+  if (status.ok()) calendar.open_rules.push_back({day, start, end});
+  return status;
+}
+
+Status insert_break_rule(PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
+                         TimeOfDay end) {
+  Status status = check_rule(calendar, day, start, end);
+  if (status.ok()) calendar.break_rules.push_back({day, start, end});
+  return status;
+}
+
+Status insert_open_window(PlenvoraCalendar& calendar, Instant start, Instant end) {
+  Status status = check_window(calendar, start, end);
+  if (status.ok()) calendar.open_windows.push_back({start, end});
+  return status;
+}
+
+Status insert_closed_window(PlenvoraCalendar& calendar, Instant start, Instant end) {
+  Status status = check_window(calendar, start, end);
+  if (status.ok()) calendar.closed_windows.push_back({start, end});
+  return status;
+}
+
+Status insert_holiday(PlenvoraCalendar& calendar, Date date) {
+  const std::optional<Date> next = date.next_day();
+  if (!next) return overflow_error("Date overflow.");
+  return insert_closed_window(calendar, at(date, {0, 0}), at(*next, {0, 0}));
+}
+
+Status store_default_capacity(PlenvoraCalendar& calendar, std::int32_t capacity) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  if (capacity < 0) return value_error(std::string(kNegativeCapacity));
+  calendar.default_capacity = capacity;
+  return {};
+}
+
+Status insert_capacity_override(PlenvoraCalendar& calendar, Instant start, Instant end,
+                                std::int32_t capacity) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  if (capacity < 0) return value_error(std::string(kNegativeCapacity));
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  calendar.capacity_windows.push_back({{start, end}, capacity});
+  return {};
+}
+
+Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
+                    Instant end, std::int32_t capacity) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
+  if (kind == kEntryCapacity && capacity < 0) return value_error(std::string(kNegativeCapacity));
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  PlenvoraEntry entry{std::move(id), {start, end}, capacity, kind};
+  auto same_id = [&](const PlenvoraEntry& e) { return e.id == entry.id; };
+  auto found = std::find_if(calendar.entries.begin(), calendar.entries.end(), same_id);
+  if (found != calendar.entries.end()) {
+    *found = std::move(entry);
+  } else {
+    calendar.entries.push_back(std::move(entry));
+  }
+  return {};
+}
+
+const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) noexcept {
+  for (const PlenvoraEntry& entry : calendar.entries) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+
+Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id) {
+  if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
+  if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
+  auto found = std::find_if(calendar.entries.begin(), calendar.entries.end(),
+                            [&](const PlenvoraEntry& e) { return e.id == id; });
+  if (found == calendar.entries.end()) return false;
+  calendar.entries.erase(found);
+  return true;
+}
+
+PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar) { return calendar; }
+
+std::vector<PlenvoraEntry> clone_entry_list(const std::vector<PlenvoraEntry>& entries) {
+  return entries;
+}
+
+std::vector<PlenvoraCalendar> clone_calendar_list(const std::vector<PlenvoraCalendar>& calendars) {
+  return calendars;
+}
+
+void extend_calendar_clones(std::vector<PlenvoraCalendar>& target,
+                            const std::vector<PlenvoraCalendar>& calendars) {
+  target.insert(target.end(), calendars.begin(), calendars.end());
+}
+
+}  // namespace plenvora

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/error.h"
+#include "engine/time_window.h"
+
+namespace plenvora {
+
+inline constexpr std::string_view kCompositeRefusal =
+    "Composite calendars are query-only. Add rules to source calendars before composing.";
+inline constexpr std::string_view kEndBeforeStart = "End must be greater than or equal to start.";
+inline constexpr std::string_view kNegativeCapacity = "Capacity cannot be negative.";
+inline constexpr std::string_view kEmptyEntryId = "Entry id cannot be empty.";
+
+// Entry kinds. Entries store the kind as a plain byte without a range check.
+inline constexpr std::uint8_t kEntryOpen = 0;
+inline constexpr std::uint8_t kEntryClosed = 1;
+inline constexpr std::uint8_t kEntryCapacity = 2;
+
+// A weekly rule; start > end makes an overnight rule that runs into the next day.
+struct PlenvoraWeeklyRule {
+  std::uint8_t day;  // [0, 6], Sunday = 0
+  TimeOfDay start;
+  TimeOfDay end;  // != start
+
+  friend constexpr bool operator==(const PlenvoraWeeklyRule&, const PlenvoraWeeklyRule&) = default;
+};
+
+struct PlenvoraCapacityWindow {
+  TimeWindow window;
+  std::int32_t capacity;  // >= 0
+
+  friend constexpr bool operator==(const PlenvoraCapacityWindow&,
+                                   const PlenvoraCapacityWindow&) = default;
+};
+
+struct PlenvoraEntry {
+  std::string id;         // as given, untrimmed, not blank
+  TimeWindow window;
+  std::int32_t capacity;  // >= 0 for Capacity entries; unchecked otherwise
+  std::uint8_t kind;      // kEntryOpen, kEntryClosed, kEntryCapacity, or any stored byte
+
+  friend bool operator==(const PlenvoraEntry&, const PlenvoraEntry&) = default;
+};
+
+// The calendar record. A non-empty component list makes it a query-only composite whose own
+// lists stay empty. Copying is deep and, like destruction, iterative, so composites nested to
+// any depth never exhaust the native stack.
+struct PlenvoraCalendar {
+  std::vector<PlenvoraWeeklyRule> open_rules;
+  std::vector<PlenvoraWeeklyRule> break_rules;
+  std::vector<TimeWindow> open_windows;
+  std::vector<TimeWindow> closed_windows;
+  std::vector<PlenvoraCapacityWindow> capacity_windows;
+  std::vector<PlenvoraEntry> entries;
+  std::vector<PlenvoraCalendar> components;
+  std::int32_t default_capacity = 1;  // >= 0
+
+  PlenvoraCalendar() = default;
+  PlenvoraCalendar(const PlenvoraCalendar& other);
+  PlenvoraCalendar(PlenvoraCalendar&&) noexcept = default;
+  PlenvoraCalendar& operator=(const PlenvoraCalendar& other);
+  PlenvoraCalendar& operator=(PlenvoraCalendar&& other) noexcept;
+  ~PlenvoraCalendar();
+
+  bool is_composite() const noexcept { return !components.empty(); }
+};
+
+// Edits. Each returns the first failing check's error and then leaves the calendar unchanged.
+Status insert_open_rule(PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
+                        TimeOfDay end);
+Status insert_break_rule(PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
+                         TimeOfDay end);
+Status insert_open_window(PlenvoraCalendar& calendar, Instant start, Instant end);
+Status insert_closed_window(PlenvoraCalendar& calendar, Instant start, Instant end);
+Status insert_holiday(PlenvoraCalendar& calendar, Date date);
+Status store_default_capacity(PlenvoraCalendar& calendar, std::int32_t capacity);
+Status insert_capacity_override(PlenvoraCalendar& calendar, Instant start, Instant end,
+                                std::int32_t capacity);
+Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
+                    Instant end, std::int32_t capacity);
+
+// The composite refusal when the calendar is composite; success otherwise.
+Status check_editable(const PlenvoraCalendar& calendar);
+
+// The first entry whose id equals the given one byte for byte, or nullptr.
+const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) noexcept;
+
+// Removes the first entry with exactly this id, keeping the order of the rest. Refuses a
+// composite, then a blank id. Answers whether an entry was removed.
+Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id);
+
+// Deep copies.
+PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar);
+std::vector<PlenvoraEntry> clone_entry_list(const std::vector<PlenvoraEntry>& entries);
+std::vector<PlenvoraCalendar> clone_calendar_list(const std::vector<PlenvoraCalendar>& calendars);
+void extend_calendar_clones(std::vector<PlenvoraCalendar>& target,
+                            const std::vector<PlenvoraCalendar>& calendars);
+
+}  // namespace plenvora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/calendar.h"
+#include "engine/error.h"
+
+namespace plenvora {
+
+// The open windows of a simple calendar within [range.start, range.end), normalised.
+// Precondition: the calendar is simple and range.start < range.end.
+std::vector<TimeWindow> collect_open_windows(const PlenvoraCalendar& calendar,
+                                             const TimeWindow& range);
+
+// The capacity at one instant: 0 where no work is possible. A composite gives the minimum over
+// its components.
+std::int32_t capacity_at(const PlenvoraCalendar& calendar, const Instant& instant);
+
+// The constant-capacity segments of [start, end): they cover the range without gaps and no two
+// neighbours share a capacity. ValueError when end is before start; empty when they are equal.
+Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraCalendar& calendar,
+                                                                 const Instant& start,
+                                                                 const Instant& end);
+
+}  // namespace plenvora

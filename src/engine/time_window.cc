@@ -1,0 +1,69 @@
+#include "engine/time_window.h"
+
+#include <algorithm>
+
+namespace plenvora {
+namespace {
+
+template <class Keep>
+std::vector<TimeWindow> keep_windows(const std::vector<PlenvoraStateWindow>& states, Keep keep) {
+  std::vector<TimeWindow> out;
+  out.reserve(states.size());
+  for (const PlenvoraStateWindow& s : states) {
+    if (keep(s.capacity)) out.push_back(s.window);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<TimeWindow> clip(const TimeWindow& window, const TimeWindow& range) noexcept {
+  return intersect(window, range);
+}
+
+std::optional<TimeWindow> intersect(const TimeWindow& a, const TimeWindow& b) noexcept {
+  const TimeWindow common{std::max(a.start, b.start), std::min(a.end, b.end)};
+  if (common.is_empty()) return std::nullopt;
+  return common;
+}
+
+void sort_windows(std::vector<TimeWindow>& windows) {
+  std::stable_sort(windows.begin(), windows.end(), [](const TimeWindow& a, const TimeWindow& b) {
+    return a.start < b.start || (a.start == b.start && a.end < b.end);
+  });
+}
+
+std::vector<TimeWindow> normalize_windows(std::vector<TimeWindow> windows) {
+  std::erase_if(windows, [](const TimeWindow& w) { return w.is_empty(); });
+  sort_windows(windows);
+  std::vector<TimeWindow> out;
+  out.reserve(windows.size());
+  for (const TimeWindow& w : windows) {
+    if (!out.empty() && w.start <= out.back().end) {
+      out.back().end = std::max(out.back().end, w.end);
+    } else {
+      out.push_back(w);
+    }
+  }
+  return out;
+}
+
+std::vector<TimeWindow> keep_positive_capacity(std::vector<PlenvoraStateWindow> states) {
+  return keep_windows(states, [](std::int32_t c) { return c > 0; });
+}
+
+std::vector<TimeWindow> keep_capacity_at_least(std::vector<PlenvoraStateWindow> states,
+                                               std::int32_t minimum) {
+  return keep_windows(states, [minimum](std::int32_t c) { return c >= minimum; });
+}
+
+std::vector<TimeWindow> keep_timeline_capacity_at_least(std::vector<PlenvoraStateWindow> states,
+                                                        std::int32_t minimum) {
+  return keep_capacity_at_least(std::move(states), minimum);
+}
+
+std::vector<TimeWindow> keep_zero_capacity(std::vector<PlenvoraStateWindow> states) {
+  return keep_windows(states, [](std::int32_t c) { return c == 0; });
+}
+
+}  // namespace plenvora

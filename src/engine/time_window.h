@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/time_values.h"
+
+namespace plenvora {
+
+// The half-open span [start, end). Empty when start >= end.
+struct TimeWindow {
+  Instant start;
+  Instant end;
+
+  constexpr bool is_empty() const noexcept { return !(start < end); }
+  constexpr bool holds(const Instant& t) const noexcept { return start <= t && t < end; }
+  Duration length() const noexcept { return end - start; }
+
+  friend constexpr bool operator==(const TimeWindow&, const TimeWindow&) = default;
+};
+
+// One constant-capacity segment of a capacity evaluation; working when capacity > 0.
+struct PlenvoraStateWindow {
+  TimeWindow window;
+  std::int32_t capacity;
+
+  friend constexpr bool operator==(const PlenvoraStateWindow&, const PlenvoraStateWindow&) = default;
+};
+
+// The window cut to a range; nothing when what remains is empty.
+std::optional<TimeWindow> clip(const TimeWindow& window, const TimeWindow& range) noexcept;
+
+// The common part of two windows; nothing when they share no time.
+std::optional<TimeWindow> intersect(const TimeWindow& a, const TimeWindow& b) noexcept;
+
+// Stable sort by start, then end.
+void sort_windows(std::vector<TimeWindow>& windows);
+
+// The canonical form: empty windows dropped, sorted, overlapping and touching windows merged.
+std::vector<TimeWindow> normalize_windows(std::vector<TimeWindow> windows);
+
+// Capacity filters: the windows of the state windows that pass, in input order (not merged).
+std::vector<TimeWindow> keep_positive_capacity(std::vector<PlenvoraStateWindow> states);
+std::vector<TimeWindow> keep_capacity_at_least(std::vector<PlenvoraStateWindow> states,
+                                               std::int32_t minimum);
+std::vector<TimeWindow> keep_timeline_capacity_at_least(std::vector<PlenvoraStateWindow> states,
+                                                        std::int32_t minimum);
+std::vector<TimeWindow> keep_zero_capacity(std::vector<PlenvoraStateWindow> states);
+
+}  // namespace plenvora
