@@ -1,0 +1,257 @@
+#include "engine/capacity.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace plenvora {
+namespace {
+
+// A capacity window or Capacity entry clipped to the evaluated range. Items are numbered in
+// definition order, so a larger index is a later-defined item.
+struct CapacityItem {
+  Instant start;
+  Instant end;
+  std::uint64_t index;
+  std::int32_t capacity;
+};
+
+// Where an item begins (flag 1) or ends (flag 0).
+struct BoundaryEvent {
+  std::uint64_t index;
+  Instant instant;
+  std::uint8_t flag;
+};
+
+// Instant, then ends before starts, then index.
+bool event_before(const BoundaryEvent& a, const BoundaryEvent& b) {
+  if (a.instant != b.instant) return a.instant < b.instant;
+  if (a.flag != b.flag) return a.flag < b.flag;
+  return a.index < b.index;
+}
+
+// The indexes of the items in force, answering the largest. A max-heap with lazy removal: every
+// index is inserted at most once, so a removed index found at the top is simply dropped.
+class ActiveSet {
+ public:
+  explicit ActiveSet(std::size_t item_count) : active_(item_count, false) {
+    heap_.reserve(item_count);
+  }
+
+  void insert(std::uint64_t index) {
+    active_[index] = true;
+    heap_.push_back(index);
+    std::push_heap(heap_.begin(), heap_.end());
+  }
+
+  void erase(std::uint64_t index) { active_[index] = false; }
+
+  // The largest index in force, or nothing.
+  std::optional<std::uint64_t> largest() {
+    while (!heap_.empty() && !active_[heap_.front()]) {
+      std::pop_heap(heap_.begin(), heap_.end());
+      heap_.pop_back();
+    }
+    if (heap_.empty()) return std::nullopt;
+    return heap_.front();
+  }
+
+ private:
+  std::vector<bool> active_;
+  std::vector<std::uint64_t> heap_;
+};
+
+bool rule_matches(const PlenvoraWeeklyRule& rule, std::uint8_t weekday, const TimeOfDay& time) {
+  if (rule.start < rule.end) return rule.day == weekday && rule.start <= time && time < rule.end;
+  return (rule.day == weekday && time >= rule.start) ||
+         ((rule.day + 1) % 7 == weekday && time < rule.end);
+}
+
+bool any_rule_matches(const std::vector<PlenvoraWeeklyRule>& rules, const Instant& t) {
+  const std::uint8_t weekday = t.date.weekday();
+  return std::any_of(rules.begin(), rules.end(),
+                     [&](const PlenvoraWeeklyRule& r) { return rule_matches(r, weekday, t.time); });
+}
+
+bool any_window_holds(const std::vector<TimeWindow>& windows, const Instant& t) {
+  return std::any_of(windows.begin(), windows.end(),
+                     [&](const TimeWindow& w) { return w.holds(t); });
+}
+
+bool any_entry_holds(const std::vector<PlenvoraEntry>& entries, std::uint8_t kind,
+                     const Instant& t) {
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const PlenvoraEntry& e) { return e.kind == kind && e.window.holds(t); });
+}
+
+std::int32_t simple_capacity_at(const PlenvoraCalendar& calendar, const Instant& t) {
+  const bool opened = any_rule_matches(calendar.open_rules, t) ||
+                      any_window_holds(calendar.open_windows, t) ||
+                      any_entry_holds(calendar.entries, kEntryOpen, t);
+  if (!opened) return 0;
+  if (any_rule_matches(calendar.break_rules, t) || any_window_holds(calendar.closed_windows, t) ||
+      any_entry_holds(calendar.entries, kEntryClosed, t)) {
+    return 0;
+  }
+  std::int32_t capacity = calendar.default_capacity;
+  for (const PlenvoraCapacityWindow& c : calendar.capacity_windows) {
+    if (c.window.holds(t)) capacity = c.capacity;
+  }
+  for (const PlenvoraEntry& e : calendar.entries) {
+    if (e.kind == kEntryCapacity && e.window.holds(t)) capacity = e.capacity;
+  }
+  return capacity;
+}
+
+// The simple calendars of the component tree, depth first in component order. Iterative, so any
+// nesting depth is safe for the native stack.
+std::vector<const PlenvoraCalendar*> simple_calendars(const PlenvoraCalendar& calendar) {
+  std::vector<const PlenvoraCalendar*> simples;
+  std::vector<const PlenvoraCalendar*> pending{&calendar};
+  while (!pending.empty()) {
+    const PlenvoraCalendar* next = pending.back();
+    pending.pop_back();
+    if (!next->is_composite()) {
+      simples.push_back(next);
+      continue;
+    }
+    for (auto it = next->components.rbegin(); it != next->components.rend(); ++it) {
+      pending.push_back(&*it);
+    }
+  }
+  return simples;
+}
+
+// The composite capacity: the minimum over the simple calendars, ending at the first 0.
+std::int32_t minimum_capacity_at(const std::vector<const PlenvoraCalendar*>& simples,
+                                 const Instant& t) {
+  std::int32_t minimum = std::numeric_limits<std::int32_t>::max();
+  for (const PlenvoraCalendar* simple : simples) {
+    const std::int32_t capacity = simple_capacity_at(*simple, t);
+    if (capacity == 0) return 0;
+    minimum = std::min(minimum, capacity);
+  }
+  return minimum;
+}
+
+void sort_unique(std::vector<Instant>& points) {
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+}
+
+// Appends [w, z) with its capacity, extending the last segment when it touches and matches.
+void emit(std::vector<PlenvoraStateWindow>& out, const Instant& w, const Instant& z,
+          std::int32_t capacity) {
+  if (!out.empty() && out.back().capacity == capacity && out.back().window.end == w) {
+    out.back().window.end = z;
+  } else {
+    out.push_back({{w, z}, capacity});
+  }
+}
+
+std::vector<CapacityItem> collect_capacity_items(const PlenvoraCalendar& calendar,
+                                                 const TimeWindow& range) {
+  std::vector<CapacityItem> items;
+  items.reserve(calendar.capacity_windows.size() + calendar.entries.size());
+  auto add = [&](const TimeWindow& window, std::int32_t capacity) {
+    if (auto w = clip(window, range)) items.push_back({w->start, w->end, items.size(), capacity});
+  };
+  for (const PlenvoraCapacityWindow& c : calendar.capacity_windows) add(c.window, c.capacity);
+  for (const PlenvoraEntry& e : calendar.entries) {
+    if (e.kind == kEntryCapacity) add(e.window, e.capacity);
+  }
+  return items;
+}
+
+std::vector<PlenvoraStateWindow> simple_timeline(const PlenvoraCalendar& calendar,
+                                                 const TimeWindow& range) {
+  const std::vector<TimeWindow> open = collect_open_windows(calendar, range);
+  const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
+
+  std::vector<Instant> points;
+  points.reserve(2 + 2 * (open.size() + items.size()));
+  points.push_back(range.start);
+  points.push_back(range.end);
+  for (const TimeWindow& w : open) {
+    points.push_back(w.start);
+    points.push_back(w.end);
+  }
+  std::vector<BoundaryEvent> events;
+  events.reserve(2 * items.size());
+  for (const CapacityItem& item : items) {
+    points.push_back(item.start);
+    points.push_back(item.end);
+    events.push_back({item.index, item.start, 1});
+    events.push_back({item.index, item.end, 0});
+  }
+  sort_unique(points);
+  // No two events are equal in every key, so an unstable sort gives the stable order.
+  std::sort(events.begin(), events.end(), event_before);
+
+  ActiveSet active(items.size());
+  std::vector<PlenvoraStateWindow> out;
+  out.reserve(points.size() - 1);
+  auto event = events.begin();
+  auto window = open.begin();
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Instant& w = points[i];
+    const Instant& z = points[i + 1];
+    for (; event != events.end() && event->instant == w; ++event) {
+      if (event->flag == 1) {
+        active.insert(event->index);
+      } else {
+        active.erase(event->index);
+      }
+    }
+    while (window != open.end() && window->end <= w) ++window;
+    std::int32_t capacity = 0;
+    if (window != open.end() && window->start <= w && z <= window->end) {
+      const std::optional<std::uint64_t> top = active.largest();
+      capacity = top ? items[*top].capacity : calendar.default_capacity;
+    }
+    emit(out, w, z, capacity);
+  }
+  return out;
+}
+
+// Every simple calendar's segment boundaries split the range; each piece takes the composite's
+// capacity at its start. Nested composites are flattened into their simple calendars first: their
+// boundaries include those of every inner composite, and equal neighbours merge, so the segments
+// are the same as when each level were evaluated on its own.
+std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& calendar,
+                                                    const TimeWindow& range) {
+  const std::vector<const PlenvoraCalendar*> simples = simple_calendars(calendar);
+  std::vector<Instant> points{range.start, range.end};
+  for (const PlenvoraCalendar* simple : simples) {
+    for (const PlenvoraStateWindow& s : simple_timeline(*simple, range)) {
+      points.push_back(s.window.start);
+      points.push_back(s.window.end);
+    }
+  }
+  sort_unique(points);
+  std::vector<PlenvoraStateWindow> out;
+  out.reserve(points.size() - 1);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    emit(out, points[i], points[i + 1], minimum_capacity_at(simples, points[i]));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::int32_t capacity_at(const PlenvoraCalendar& calendar, const Instant& instant) {
+  if (!calendar.is_composite()) return simple_capacity_at(calendar, instant);
+  return minimum_capacity_at(simple_calendars(calendar), instant);
+}
+
+Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraCalendar& calendar,
+                                                                 const Instant& start,
+                                                                 const Instant& end) {
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  if (start == end) return std::vector<PlenvoraStateWindow>{};
+  const TimeWindow range{start, end};
+  return calendar.is_composite() ? composite_timeline(calendar, range)
+                                 : simple_timeline(calendar, range);
+}
+
+}  // namespace plenvora

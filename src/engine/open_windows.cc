@@ -1,0 +1,94 @@
+#include "engine/open_windows.h"
+
+#include "engine/capacity.h"
+
+namespace plenvora {
+namespace {
+
+// What remains of each opening window once every closing window (sorted by start) is cut out of
+// it, in opening order. An opening window stops being cut as soon as nothing of it is left.
+std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& opening,
+                                            const std::vector<TimeWindow>& closing) {
+  std::vector<TimeWindow> out;
+  out.reserve(opening.size());
+  std::vector<TimeWindow> pieces;
+  std::vector<TimeWindow> remaining;
+  for (const TimeWindow& open : opening) {
+    pieces.assign(1, open);
+    for (const TimeWindow& c : closing) {
+      remaining.clear();
+      for (const TimeWindow& p : pieces) {
+        if (p.start >= c.end || c.start >= p.end) {
+          remaining.push_back(p);
+          continue;
+        }
+        if (p.start < c.start) remaining.push_back({p.start, c.start});
+        if (c.end < p.end) remaining.push_back({c.end, p.end});
+      }
+      pieces.swap(remaining);
+      if (pieces.empty()) break;
+    }
+    out.insert(out.end(), pieces.begin(), pieces.end());
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<TimeWindow> expand_weekly_rules(const std::vector<PlenvoraWeeklyRule>& rules,
+                                            const TimeWindow& range) {
+  std::vector<TimeWindow> out;
+  if (rules.empty()) return out;
+  const Date last = range.end.date;
+  std::optional<Date> day = range.start.date.previous_day().value_or(range.start.date);
+  if (*day <= last) {
+    const auto days = static_cast<std::size_t>(last.days - day->days) + 1;
+    out.reserve(days * rules.size() / 7 + rules.size());
+  }
+  for (; day && *day <= last; day = day->next_day()) {
+    const std::uint8_t weekday = day->weekday();
+    for (const PlenvoraWeeklyRule& rule : rules) {
+      if (rule.day != weekday) continue;
+      // An overnight rule ends on the next day; on the last date there is none, which leaves the
+      // window empty.
+      const Date end_date = rule.start < rule.end ? *day : day->next_day().value_or(*day);
+      if (auto w = clip({at(*day, rule.start), at(end_date, rule.end)}, range)) out.push_back(*w);
+    }
+  }
+  sort_windows(out);
+  return out;
+}
+
+void extend_clipped_windows(std::vector<TimeWindow>& target, const std::vector<TimeWindow>& windows,
+                            const TimeWindow& range) {
+  for (const TimeWindow& window : windows) {
+    if (auto w = clip(window, range)) target.push_back(*w);
+  }
+}
+
+void extend_clipped_entries(std::vector<TimeWindow>& target,
+                            const std::vector<PlenvoraEntry>& entries, std::uint8_t kind,
+                            const TimeWindow& range) {
+  for (const PlenvoraEntry& entry : entries) {
+    if (entry.kind != kind) continue;
+    if (auto w = clip(entry.window, range)) target.push_back(*w);
+  }
+}
+
+std::vector<TimeWindow> collect_open_windows(const PlenvoraCalendar& calendar,
+                                             const TimeWindow& range) {
+  std::vector<TimeWindow> opening = expand_weekly_rules(calendar.open_rules, range);
+  opening.reserve(opening.size() + calendar.open_windows.size() + calendar.entries.size());
+  extend_clipped_windows(opening, calendar.open_windows, range);
+  extend_clipped_entries(opening, calendar.entries, kEntryOpen, range);
+
+  std::vector<TimeWindow> closing = expand_weekly_rules(calendar.break_rules, range);
+  closing.reserve(closing.size() + calendar.closed_windows.size() + calendar.entries.size());
+  extend_clipped_windows(closing, calendar.closed_windows, range);
+  extend_clipped_entries(closing, calendar.entries, kEntryClosed, range);
+  sort_windows(closing);
+
+  return normalize_windows(cut_closing_windows(opening, closing));
+}
+
+}  // namespace plenvora

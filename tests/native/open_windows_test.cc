@@ -1,0 +1,196 @@
+#include "engine/open_windows.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/capacity.h"
+#include "engine_fixtures.h"
+
+namespace plenvora {
+namespace {
+
+using Windows = std::vector<TimeWindow>;
+
+TEST(CollectOpenWindows, Cases) {
+  const Date first = Date{Date::kMinDays};
+  const Date last = Date{Date::kMaxDays};
+  const std::uint8_t first_weekday = first.weekday();
+  const std::uint8_t last_weekday = last.weekday();
+  const struct {
+    const char* name;
+    PlenvoraCalendar calendar;
+    TimeWindow range;
+    Windows expected;
+  } kCases[] = {
+      {"closing items alone open nothing",
+       [] {
+         PlenvoraCalendar c;
+         c.break_rules.push_back({1, hm(9), hm(17)});
+         c.closed_windows.push_back({day_at(1, 0), day_at(2, 0)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {}},
+      {"capacity items open nothing",
+       [] {
+         PlenvoraCalendar c;
+         c.capacity_windows.push_back({{day_at(1, 0), day_at(2, 0)}, 3});
+         c.entries.push_back({"cap", {day_at(1, 0), day_at(2, 0)}, 2, kEntryCapacity});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {}},
+      {"day rule", office_calendar(), {day_at(1, 0), day_at(2, 0)}, {{day_at(1, 9), day_at(1, 17)}}},
+      {"overnight morning from the day before the range",
+       [] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({5, hm(22), hm(6)});
+         return c;
+       }(),
+       {day_at(6, 0), day_at(6, 12)},
+       {{day_at(6, 0), day_at(6, 6)}}},
+      {"overnight evening cut at the range end",
+       [] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({5, hm(22), hm(6)});
+         return c;
+       }(),
+       {day_at(5, 0), day_at(5, 23)},
+       {{day_at(5, 22), day_at(5, 23)}}},
+      {"overnight Saturday runs into Sunday",
+       [] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({6, hm(22), hm(6)});
+         return c;
+       }(),
+       {day_at(0, 0), day_at(7, 12)},
+       {{day_at(0, 0), day_at(0, 6)}, {day_at(6, 22), day_at(7, 6)}}},
+      {"break rule",
+       [] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({1, hm(9), hm(17)});
+         c.break_rules.push_back({1, hm(12), hm(13)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {{day_at(1, 9), day_at(1, 12)}, {day_at(1, 13), day_at(1, 17)}}},
+      {"overnight break cuts the morning",
+       [] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({1, hm(0), hm(12)});
+         c.break_rules.push_back({0, hm(23), hm(2)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {{day_at(1, 2), day_at(1, 12)}}},
+      {"touching closed window leaves it whole",
+       [] {
+         PlenvoraCalendar c = office_calendar();
+         c.closed_windows.push_back({day_at(1, 17), day_at(1, 18)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {{day_at(1, 9), day_at(1, 17)}}},
+      {"covering closed window removes it",
+       [] {
+         PlenvoraCalendar c = office_calendar();
+         c.closed_windows.push_back({day_at(1, 8), day_at(1, 18)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {}},
+      {"closings cut one opening into several pieces",
+       [] {
+         PlenvoraCalendar c;
+         c.open_windows.push_back({day_at(1, 8), day_at(1, 20)});
+         c.entries.push_back({"shut", {day_at(1, 14), day_at(1, 15)}, -5, kEntryClosed});
+         c.closed_windows.push_back({day_at(1, 10), day_at(1, 11)});
+         c.closed_windows.push_back({day_at(1, 10, 30), day_at(1, 12)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {{day_at(1, 8), day_at(1, 10)}, {day_at(1, 12), day_at(1, 14)}, {day_at(1, 15), day_at(1, 20)}}},
+      {"touching open windows merge; an Open entry merges with a rule",
+       [] {
+         PlenvoraCalendar c = office_calendar();
+         c.open_windows.push_back({day_at(2, 9), day_at(2, 12)});
+         c.open_windows.push_back({day_at(2, 12), day_at(2, 15)});
+         c.entries.push_back({"late", {day_at(1, 16), day_at(1, 19)}, 0, kEntryOpen});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(3, 0)},
+       {{day_at(1, 9), day_at(1, 19)}, {day_at(2, 9), day_at(2, 17)}}},
+      {"default capacity 0 and an empty window change nothing",
+       [] {
+         PlenvoraCalendar c;
+         c.default_capacity = 0;
+         c.open_windows.push_back({day_at(1, 9), day_at(1, 10)});
+         c.closed_windows.push_back({day_at(1, 9, 30), day_at(1, 9, 30)});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {{day_at(1, 9), day_at(1, 10)}}},
+      {"other entry kinds neither open nor close",
+       [] {
+         PlenvoraCalendar c;
+         c.open_windows.push_back({day_at(1, 9), day_at(1, 10)});
+         c.entries.push_back({"x", {day_at(1, 9), day_at(1, 12)}, 1, 7});
+         c.entries.push_back({"y", {day_at(1, 13), day_at(1, 14)}, 1, 255});
+         return c;
+       }(),
+       {day_at(1, 0), day_at(2, 0)},
+       {{day_at(1, 9), day_at(1, 10)}}},
+      {"first date: no day before it",
+       [&] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({static_cast<std::uint8_t>((first_weekday + 6) % 7), hm(22), hm(6)});
+         c.open_rules.push_back({first_weekday, hm(9), hm(10)});
+         return c;
+       }(),
+       {at(first, hm(0)), at(first, hm(12))},
+       {{at(first, hm(9)), at(first, hm(10))}}},
+      {"last date: an overnight rule has no next day",
+       [&] {
+         PlenvoraCalendar c;
+         c.open_rules.push_back({last_weekday, hm(22), hm(6)});
+         c.open_rules.push_back({last_weekday, hm(9), hm(10)});
+         return c;
+       }(),
+       {at(last, hm(0)), at(last, {kSecondsPerDay - 1, 999'999'999})},
+       {{at(last, hm(9)), at(last, hm(10))}}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(collect_open_windows(c.calendar, c.range), c.expected) << c.name;
+  }
+}
+
+TEST(ExpandWeeklyRules, ClippedSortedAndNotMerged) {
+  const std::vector<PlenvoraWeeklyRule> rules = {
+      {2, hm(10), hm(12)}, {1, hm(11), hm(13)}, {1, hm(9), hm(12)}, {1, hm(20), hm(9)}};
+  const Windows expected = {{day_at(1, 10), day_at(1, 12)},
+                            {day_at(1, 11), day_at(1, 13)},
+                            {day_at(1, 20), day_at(2, 9)},
+                            {day_at(2, 10), day_at(2, 11)}};
+  EXPECT_EQ(expand_weekly_rules(rules, {day_at(1, 10), day_at(2, 11)}), expected);
+}
+
+TEST(ExtendClipped, KeepsListOrderAndExactKind) {
+  const TimeWindow range{day_at(1, 10), day_at(1, 12)};
+  Windows target = {{day_at(0, 1), day_at(0, 2)}};
+  extend_clipped_windows(target,
+                         {{day_at(1, 11), day_at(1, 13)}, {day_at(1, 8), day_at(1, 10)},
+                          {day_at(1, 9), day_at(1, 11)}},
+                         range);
+  extend_clipped_entries(target,
+                         {{"a", {day_at(1, 9), day_at(1, 10, 30)}, 0, 7},
+                          {"b", {day_at(1, 11, 30), day_at(1, 14)}, 0, kEntryClosed},
+                          {"c", {day_at(1, 12), day_at(1, 14)}, 0, 7}},
+                         7, range);
+  const Windows expected = {{day_at(0, 1), day_at(0, 2)},
+                            {day_at(1, 11), day_at(1, 12)},
+                            {day_at(1, 10), day_at(1, 11)},
+                            {day_at(1, 10), day_at(1, 10, 30)}};
+  EXPECT_EQ(target, expected);
+}
+
+}  // namespace
+}  // namespace plenvora
