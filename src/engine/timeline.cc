@@ -1,0 +1,141 @@
+#include "engine/timeline.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/capacity.h"
+
+namespace plenvora {
+namespace {
+
+// The index of the first segment whose end is after t (the segment count when there is none).
+std::size_t first_segment_ending_after(const std::vector<PlenvoraStateWindow>& segments,
+                                       const Instant& t) {
+  std::size_t lo = 0;
+  std::size_t hi = segments.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (segments[mid].window.end <= t) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+// Appends a piece, joining it to the last one when they touch and share the capacity.
+void append_piece(std::vector<PlenvoraStateWindow>& pieces, const PlenvoraStateWindow& piece) {
+  if (piece.window.is_empty()) return;
+  if (!pieces.empty() && pieces.back().capacity == piece.capacity &&
+      pieces.back().window.end == piece.window.start) {
+    pieces.back().window.end = piece.window.end;
+    return;
+  }
+  pieces.push_back(piece);
+}
+
+std::optional<Instant> previous_transition(const PlenvoraTimeline& timeline, std::size_t i,
+                                           const Instant& t) {
+  for (std::size_t j = i + 1; j-- > 0;) {
+    const Instant& start = timeline.segments[j].window.start;
+    if (start < t && start != timeline.start) return start;
+  }
+  return std::nullopt;
+}
+
+std::optional<Instant> next_transition(const PlenvoraTimeline& timeline, std::size_t i,
+                                       const Instant& t) {
+  for (std::size_t j = i; j < timeline.segments.size(); ++j) {
+    const Instant& end = timeline.segments[j].window.end;
+    if (t < end && end != timeline.end) return end;
+  }
+  return std::nullopt;
+}
+
+// The first window long enough for the duration; a zero duration takes the first window.
+std::optional<TimeWindow> first_fit(const std::vector<TimeWindow>& windows,
+                                    const Duration& duration) {
+  for (const TimeWindow& w : windows) {
+    if (duration.is_zero()) return TimeWindow{w.start, w.start};
+    if (w.length() >= duration) return TimeWindow{w.start, w.start + duration};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Result<PlenvoraTimeline> compile_timeline(const PlenvoraCalendar& calendar, const Instant& start,
+                                          const Instant& end) {
+  Result<std::vector<PlenvoraStateWindow>> segments = build_capacity_timeline(calendar, start, end);
+  if (!segments.ok()) return std::move(segments).error();
+  return PlenvoraTimeline{clone_calendar(calendar), std::move(segments).value(), start, end};
+}
+
+Result<std::size_t> locate_timeline_segment(const PlenvoraTimeline& timeline, const Instant& t) {
+  if (t < timeline.start || timeline.end <= t) return value_error(std::string(kOutsideTimestamp));
+  const std::size_t i = first_segment_ending_after(timeline.segments, t);
+  if (i == timeline.segments.size() || t < timeline.segments[i].window.start) {
+    return value_error(std::string(kOutsideTimestamp));
+  }
+  return i;
+}
+
+Result<std::vector<PlenvoraStateWindow>> slice_timeline(const PlenvoraTimeline& timeline,
+                                                        const Instant& start, const Instant& end) {
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  if (start < timeline.start || timeline.end < end) return value_error(std::string(kOutsideRange));
+  std::vector<PlenvoraStateWindow> pieces;
+  if (start == end) return pieces;
+  for (std::size_t i = first_segment_ending_after(timeline.segments, start);
+       i < timeline.segments.size() && timeline.segments[i].window.start < end; ++i) {
+    const PlenvoraStateWindow& segment = timeline.segments[i];
+    append_piece(pieces,
+                 {{std::max(segment.window.start, start), std::min(segment.window.end, end)},
+                  segment.capacity});
+  }
+  return pieces;
+}
+
+Result<PlenvoraTimelineAnalysis> analyze_timeline_range(const PlenvoraTimeline& timeline,
+                                                        const Instant& start, const Instant& end) {
+  Result<std::vector<PlenvoraStateWindow>> pieces = slice_timeline(timeline, start, end);
+  if (!pieces.ok()) return std::move(pieces).error();
+  return PlenvoraTimelineAnalysis{{start, end}, std::move(pieces).value()};
+}
+
+Result<PlenvoraInstantAnalysis> analyze_timeline_instant(const PlenvoraTimeline& timeline,
+                                                         const Instant& t, bool include_matches) {
+  Result<std::size_t> located = locate_timeline_segment(timeline, t);
+  if (!located.ok()) return std::move(located).error();
+  const std::size_t i = located.value();
+  std::vector<PlenvoraWindowMatch> matches;
+  if (include_matches) {
+    Result<std::vector<PlenvoraWindowMatch>> found = collect_windows_at(timeline.calendar, t);
+    if (!found.ok()) return std::move(found).error();
+    matches = std::move(found).value();
+  }
+  const PlenvoraStateWindow& segment = timeline.segments[i];
+  return PlenvoraInstantAnalysis{t,
+                                 segment.capacity,
+                                 segment.window,
+                                 previous_transition(timeline, i, t),
+                                 next_transition(timeline, i, t),
+                                 std::move(matches)};
+}
+
+Result<std::optional<TimeWindow>> find_timeline_slot(const PlenvoraTimeline& timeline,
+                                                     const Instant& start, const Duration& duration,
+                                                     std::int32_t minimum_capacity,
+                                                     std::optional<Instant> search_end) {
+  if (duration.is_negative()) return value_error(std::string(kNegativeDuration));
+  Result<std::vector<PlenvoraStateWindow>> pieces =
+      slice_timeline(timeline, start, search_end.value_or(timeline.end));
+  if (!pieces.ok()) return std::move(pieces).error();
+  return first_fit(normalize_windows(keep_timeline_capacity_at_least(std::move(pieces).value(),
+                                                                     minimum_capacity)),
+                   duration);
+}
+
+}  // namespace plenvora
