@@ -6,17 +6,18 @@
 #include <optional>
 #include <utility>
 
-#include "instant_helpers.h"
+#include "engine_test_support.h"
 
 namespace plenvora {
 namespace {
 
-using testing::days;
-using testing::hours;
-using testing::jan;
-using testing::kMonday;
-using testing::kTuesday;
-using testing::kWednesday;
+using test_support::days;
+using test_support::error_of;
+using test_support::hours;
+using test_support::jan;
+using test_support::kMonday;
+using test_support::kTuesday;
+using test_support::kWednesday;
 using Kind = PlenvoraWindowKind;
 
 constexpr TimeOfDay hm(std::uint32_t hour, std::uint32_t minute = 0) {
@@ -35,12 +36,6 @@ template <class T>
 T value_of(Result<T> result) {
   EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
   return std::move(result).value();
-}
-
-template <class T>
-std::optional<Error> error_of(const Result<T>& result) {
-  if (result.ok()) return std::nullopt;
-  return result.error();
 }
 
 TEST(InstantQueries, EveryQueryRefusesARadiusThatIsNotPositive) {

@@ -7,14 +7,14 @@
 #include <utility>
 #include <variant>
 
-#include "instant_helpers.h"
+#include "engine_test_support.h"
 
 namespace plenvora {
 namespace {
 
-using testing::hours;
-using testing::jan;
-using testing::kMonday;
+using test_support::hours;
+using test_support::jan;
+using test_support::kMonday;
 using Kind = PlenvoraWindowKind;
 
 Instant monday(std::uint32_t hour, std::uint32_t minute = 0) { return jan(kMonday, hour, minute); }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/civil_date.h"
+#include "engine/error.h"
 #include "engine/time_values.h"
 
-namespace plenvora::testing {
+namespace plenvora::test_support {
 
 // The week of Monday 2024-01-08 to Sunday 2024-01-14.
 inline constexpr int kMonday = 8;
@@ -21,4 +23,11 @@ inline Instant jan(int day, std::uint32_t hour, std::uint32_t minute = 0,
 inline Duration hours(std::int64_t n) { return Duration::from_seconds(n * 3600); }
 inline Duration days(std::int64_t n) { return Duration::from_seconds(n * 86400); }
 
-}  // namespace plenvora::testing
+// The error of a failed result; nothing on success.
+template <class T>
+std::optional<Error> error_of(const Result<T>& result) {
+  if (result.ok()) return std::nullopt;
+  return result.error();
+}
+
+}  // namespace plenvora::test_support

@@ -1,0 +1,111 @@
+#include "engine/timeline_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "engine_test_support.h"
+
+namespace plenvora {
+namespace {
+
+using test_support::error_of;
+using test_support::jan;
+using test_support::kMonday;
+using test_support::kTuesday;
+using test_support::kWednesday;
+
+// Open Monday and Tuesday 09:00 to 17:00, capacity 3 on Tuesday.
+PlenvoraCalendar two_days() {
+  PlenvoraCalendar calendar;
+  EXPECT_TRUE(insert_open_window(calendar, jan(kMonday, 9), jan(kMonday, 17)).ok());
+  EXPECT_TRUE(insert_open_window(calendar, jan(kTuesday, 9), jan(kTuesday, 17)).ok());
+  EXPECT_TRUE(insert_capacity_override(calendar, jan(kTuesday, 0), jan(kWednesday, 0), 3).ok());
+  return calendar;
+}
+
+PlenvoraTimeline compiled(const Instant& start, const Instant& end) {
+  Result<PlenvoraTimeline> timeline = compile_timeline(two_days(), start, end);
+  EXPECT_TRUE(timeline.ok());
+  return std::move(timeline).value();
+}
+
+TEST(TimelineBatch, AnswersInInputOrder) {
+  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kWednesday, 0));
+  const std::vector<Instant> instants = {jan(kTuesday, 10), jan(kMonday, 8), jan(kTuesday, 10)};
+  const Result<std::vector<std::int32_t>> capacities =
+      collect_timeline_capacities(timeline, instants);
+  ASSERT_TRUE(capacities.ok());
+  EXPECT_EQ(capacities.value(), (std::vector<std::int32_t>{3, 0, 3}));
+
+  const Result<std::vector<PlenvoraInstantAnalysis>> analyses =
+      collect_timeline_analyses(timeline, instants, false);
+  ASSERT_TRUE(analyses.ok());
+  ASSERT_EQ(analyses.value().size(), 3u);
+  EXPECT_EQ(analyses.value()[1], analyze_timeline_instant(timeline, instants[1], false).value());
+  EXPECT_EQ(analyses.value()[0], analyses.value()[2]);
+  EXPECT_EQ(analyses.value()[0].capacity, 3);
+
+  const PlenvoraTimelineBatch batch = {compiled(jan(kTuesday, 0), jan(kWednesday, 0)), timeline,
+                                       timeline};
+  const Result<std::vector<std::int32_t>> batch_capacities =
+      collect_batch_capacities(batch, jan(kTuesday, 8));
+  ASSERT_TRUE(batch_capacities.ok());
+  EXPECT_EQ(batch_capacities.value(), (std::vector<std::int32_t>{0, 0, 0}));
+  const Result<std::vector<PlenvoraInstantAnalysis>> batch_analyses =
+      collect_batch_analyses(batch, jan(kTuesday, 12), false);
+  ASSERT_TRUE(batch_analyses.ok());
+  ASSERT_EQ(batch_analyses.value().size(), 3u);
+  EXPECT_EQ(batch_analyses.value()[0].current_window,
+            (TimeWindow{jan(kTuesday, 9), jan(kTuesday, 17)}));
+  EXPECT_EQ(batch_analyses.value()[0].previous_transition, jan(kTuesday, 9));
+  EXPECT_EQ(batch_analyses.value()[1].previous_transition, jan(kTuesday, 9));
+  EXPECT_EQ(batch_analyses.value()[1], batch_analyses.value()[2]);
+}
+
+// Each loop fails whole with the first failing element's error.
+TEST(TimelineBatch, FirstFailingElementFailsTheCall) {
+  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kTuesday, 0));
+  const std::vector<Instant> instants = {jan(kMonday, 10), jan(kTuesday, 10), jan(kMonday, 12)};
+  const PlenvoraTimelineBatch batch = {timeline, compiled(jan(kMonday, 0), jan(kWednesday, 0))};
+  const Instant tuesday = jan(kTuesday, 10);
+  const std::function<std::optional<Error>()> kCalls[] = {
+      [&] { return error_of(collect_timeline_capacities(timeline, instants)); },
+      [&] { return error_of(collect_timeline_analyses(timeline, instants, true)); },
+      [&] { return error_of(collect_batch_capacities(batch, tuesday)); },
+      [&] { return error_of(collect_batch_analyses(batch, tuesday, true)); },
+  };
+  for (std::size_t i = 0; i < std::size(kCalls); ++i) {
+    const std::optional<Error> error = kCalls[i]();
+    ASSERT_TRUE(error) << "call " << i;
+    EXPECT_EQ(error->kind, ErrorKind::kValueError);
+    EXPECT_EQ(error->message, "Timestamp is outside the compiled timeline.");
+  }
+}
+
+TEST(TimelineBatch, EmptyInputsGiveEmptyLists) {
+  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kTuesday, 0));
+  const Instant anywhere = jan(kMonday, 0) - test_support::days(1000);
+  EXPECT_TRUE(collect_timeline_capacities(timeline, {}).value().empty());
+  EXPECT_TRUE(collect_timeline_analyses(timeline, {}, true).value().empty());
+  EXPECT_TRUE(collect_batch_capacities({}, anywhere).value().empty());
+  EXPECT_TRUE(collect_batch_analyses({}, anywhere, true).value().empty());
+}
+
+TEST(TimelineBatch, IncludeMatchesAppliesToEveryElement) {
+  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kWednesday, 0));
+  const std::vector<Instant> instants = {jan(kMonday, 10), jan(kTuesday, 20)};
+  const PlenvoraTimelineBatch batch = {timeline, timeline};
+  for (const bool include : {false, true}) {
+    for (const auto& analyses : {collect_timeline_analyses(timeline, instants, include).value(),
+                                 collect_batch_analyses(batch, instants[0], include).value()}) {
+      for (const PlenvoraInstantAnalysis& analysis : analyses) {
+        EXPECT_EQ(analysis.matches.empty(), !include);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plenvora
