@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 
 #include "engine/calendar.h"
@@ -10,6 +11,16 @@ namespace plenvora {
 inline Instant day_at(int day, int hour, int minute = 0, int second = 0, int nanos = 0) {
   return {Date{Date::from_civil(2024, 1, 7)->days + day},
           TimeOfDay::from_hms(hour, minute, second, nanos)};
+}
+
+inline Duration hours(std::int64_t n) { return Duration::from_seconds(n * 3600); }
+inline Duration days(std::int64_t n) { return Duration::from_seconds(n * 86400); }
+
+// The error of a failed result; nothing on success.
+template <class T>
+std::optional<Error> error_of(const Result<T>& result) {
+  if (result.ok()) return std::nullopt;
+  return result.error();
 }
 
 inline TimeOfDay hm(int hour, int minute = 0) { return TimeOfDay::from_hms(hour, minute, 0); }

@@ -6,31 +6,12 @@
 #include <optional>
 #include <utility>
 
-#include "engine_test_support.h"
+#include "engine_fixtures.h"
 
 namespace plenvora {
 namespace {
 
-using test_support::days;
-using test_support::error_of;
-using test_support::hours;
-using test_support::jan;
-using test_support::kMonday;
-using test_support::kTuesday;
-using test_support::kWednesday;
 using Kind = PlenvoraWindowKind;
-
-constexpr TimeOfDay hm(std::uint32_t hour, std::uint32_t minute = 0) {
-  return TimeOfDay::from_hms(hour, minute, 0);
-}
-
-PlenvoraCalendar weekdays_nine_to_five() {
-  PlenvoraCalendar calendar;
-  for (std::uint8_t day = 1; day <= 5; ++day) {
-    EXPECT_TRUE(insert_open_rule(calendar, day, hm(9), hm(17)).ok());
-  }
-  return calendar;
-}
 
 template <class T>
 T value_of(Result<T> result) {
@@ -39,8 +20,8 @@ T value_of(Result<T> result) {
 }
 
 TEST(InstantQueries, EveryQueryRefusesARadiusThatIsNotPositive) {
-  const PlenvoraCalendar calendar = weekdays_nine_to_five();
-  const Instant t = jan(kWednesday, 13);
+  const PlenvoraCalendar calendar = office_calendar();
+  const Instant t = day_at(3, 13);
   const std::function<std::optional<Error>(Duration)> kQueries[] = {
       [&](Duration r) { return error_of(search_range_around(t, r)); },
       [&](Duration r) {
@@ -65,48 +46,46 @@ TEST(InstantQueries, EveryQueryRefusesARadiusThatIsNotPositive) {
 }
 
 TEST(InstantQueries, SearchRangeDefaultsToSevenDaysEachSide) {
-  const Instant t = jan(kWednesday, 13);
+  const Instant t = day_at(3, 13);
   EXPECT_EQ(value_of(search_range_around(t)), (TimeWindow{t - days(7), t + days(7)}));
-  EXPECT_EQ(value_of(search_range_around(t, hours(1))),
-            (TimeWindow{jan(kWednesday, 12), jan(kWednesday, 14)}));
+  EXPECT_EQ(value_of(search_range_around(t, hours(1))), (TimeWindow{day_at(3, 12), day_at(3, 14)}));
 }
 
 TEST(InstantQueries, WindowsAndTransitionsOfAWorkingWeek) {
-  const PlenvoraCalendar calendar = weekdays_nine_to_five();
+  const PlenvoraCalendar calendar = office_calendar();
   const std::optional<TimeWindow> kNone;
   const struct {
     Instant t;
     std::optional<Instant> previous, next, nearest;
     std::optional<TimeWindow> open, unavailable;
   } kCases[] = {
-      {jan(kWednesday, 9), jan(kTuesday, 17), jan(kWednesday, 17), jan(kWednesday, 9),
-       TimeWindow{jan(kWednesday, 9), jan(kWednesday, 17)}, kNone},
-      {jan(kWednesday, 13), jan(kWednesday, 9), jan(kWednesday, 17), jan(kWednesday, 9),
-       TimeWindow{jan(kWednesday, 9), jan(kWednesday, 17)}, kNone},
-      {jan(kWednesday, 13, 0, 1), jan(kWednesday, 9), jan(kWednesday, 17), jan(kWednesday, 17),
-       TimeWindow{jan(kWednesday, 9), jan(kWednesday, 17)}, kNone},
-      {jan(kWednesday, 17), jan(kWednesday, 9), jan(kWednesday + 1, 9), jan(kWednesday, 17), kNone,
-       TimeWindow{jan(kWednesday, 17), jan(kWednesday + 1, 9)}},
-      {jan(kWednesday, 12, 59, 59), jan(kWednesday, 9), jan(kWednesday, 17), jan(kWednesday, 9),
-       TimeWindow{jan(kWednesday, 9), jan(kWednesday, 17)}, kNone},
+      {day_at(3, 9), day_at(2, 17), day_at(3, 17), day_at(3, 9),
+       TimeWindow{day_at(3, 9), day_at(3, 17)}, kNone},
+      {day_at(3, 13), day_at(3, 9), day_at(3, 17), day_at(3, 9),
+       TimeWindow{day_at(3, 9), day_at(3, 17)}, kNone},
+      {day_at(3, 13, 0, 1), day_at(3, 9), day_at(3, 17), day_at(3, 17),
+       TimeWindow{day_at(3, 9), day_at(3, 17)}, kNone},
+      {day_at(3, 17), day_at(3, 9), day_at(4, 9), day_at(3, 17), kNone,
+       TimeWindow{day_at(3, 17), day_at(4, 9)}},
+      {day_at(3, 12, 59, 59), day_at(3, 9), day_at(3, 17), day_at(3, 9),
+       TimeWindow{day_at(3, 9), day_at(3, 17)}, kNone},
   };
   for (const auto& c : kCases) {
-    const int hour = static_cast<int>(c.t.time.seconds / 3600);
-    EXPECT_EQ(value_of(find_previous_transition(calendar, c.t)), c.previous) << hour;
-    EXPECT_EQ(value_of(find_next_transition(calendar, c.t)), c.next) << hour;
-    EXPECT_EQ(value_of(find_nearest_transition(calendar, c.t)), c.nearest) << hour;
+    EXPECT_EQ(value_of(find_previous_transition(calendar, c.t)), c.previous) << c.t;
+    EXPECT_EQ(value_of(find_next_transition(calendar, c.t)), c.next) << c.t;
+    EXPECT_EQ(value_of(find_nearest_transition(calendar, c.t)), c.nearest) << c.t;
     EXPECT_EQ(value_of(find_current_window(calendar, c.t, std::nullopt, WantedState::kAvailable)),
               c.open)
-        << hour;
+        << c.t;
     EXPECT_EQ(value_of(find_current_window(calendar, c.t, std::nullopt, WantedState::kUnavailable)),
               c.unavailable)
-        << hour;
+        << c.t;
   }
 }
 
 TEST(InstantQueries, CalendarThatNeverOpens) {
   const PlenvoraCalendar calendar;
-  const Instant t = jan(kWednesday, 13);
+  const Instant t = day_at(3, 13);
   const TimeWindow range{t - days(7), t + days(7)};
   EXPECT_EQ(value_of(find_current_window(calendar, t, std::nullopt, WantedState::kUnavailable)),
             range);
@@ -121,16 +100,16 @@ TEST(InstantQueries, CalendarThatNeverOpens) {
 
 TEST(InstantQueries, CurrentWindowIsOneSegmentCutAtTheSearchRange) {
   PlenvoraCalendar steps;
-  ASSERT_TRUE(insert_open_window(steps, jan(kMonday, 9), jan(kMonday, 13)).ok());
-  ASSERT_TRUE(insert_capacity_override(steps, jan(kMonday, 9), jan(kMonday, 11), 2).ok());
-  ASSERT_TRUE(insert_capacity_override(steps, jan(kMonday, 11), jan(kMonday, 13), 3).ok());
+  ASSERT_TRUE(insert_open_window(steps, day_at(1, 9), day_at(1, 13)).ok());
+  ASSERT_TRUE(insert_capacity_override(steps, day_at(1, 9), day_at(1, 11), 2).ok());
+  ASSERT_TRUE(insert_capacity_override(steps, day_at(1, 11), day_at(1, 13), 3).ok());
   EXPECT_EQ(
-      value_of(find_current_window(steps, jan(kMonday, 10), std::nullopt, WantedState::kAvailable)),
-      (TimeWindow{jan(kMonday, 9), jan(kMonday, 11)}));
-  EXPECT_EQ(value_of(find_next_transition(steps, jan(kMonday, 10))), jan(kMonday, 11));
+      value_of(find_current_window(steps, day_at(1, 10), std::nullopt, WantedState::kAvailable)),
+      (TimeWindow{day_at(1, 9), day_at(1, 11)}));
+  EXPECT_EQ(value_of(find_next_transition(steps, day_at(1, 10))), day_at(1, 11));
 
   PlenvoraCalendar month;
-  const Instant t = jan(15, 12);
+  const Instant t = day_at(8, 12);
   ASSERT_TRUE(insert_open_window(month, t - days(15), t + days(15)).ok());
   EXPECT_EQ(value_of(find_current_window(month, t, days(1), WantedState::kAvailable)),
             (TimeWindow{t - days(1), t + days(1)}));
@@ -143,32 +122,32 @@ TEST(InstantQueries, RuleMatchesIncludeOvernightRulesOfTheDayBefore) {
   PlenvoraCalendar calendar;
   ASSERT_TRUE(insert_open_rule(calendar, 1, hm(22), hm(6)).ok());  // Monday night
   ASSERT_TRUE(insert_open_rule(calendar, 2, hm(0), hm(2)).ok());   // Tuesday early
-  const TimeWindow monday_night{jan(kMonday, 22), jan(kTuesday, 6)};
-  const TimeWindow tuesday_early{jan(kTuesday, 0), jan(kTuesday, 2)};
+  const TimeWindow monday_night{day_at(1, 22), day_at(2, 6)};
+  const TimeWindow tuesday_early{day_at(2, 0), day_at(2, 2)};
   const struct {
     Instant t;
     std::vector<PlenvoraWindowMatch> matches;
   } kCases[] = {
-      {jan(kTuesday, 1),
+      {day_at(2, 1),
        {{Kind::kOpenRule, monday_night, std::nullopt},
         {Kind::kOpenRule, tuesday_early, std::nullopt}}},
-      {jan(kMonday, 23), {{Kind::kOpenRule, monday_night, std::nullopt}}},
-      {jan(kTuesday, 6), {}},
-      {jan(kMonday, 21), {}},
+      {day_at(1, 23), {{Kind::kOpenRule, monday_night, std::nullopt}}},
+      {day_at(2, 6), {}},
+      {day_at(1, 21), {}},
   };
   for (const auto& c : kCases) {
     std::vector<PlenvoraWindowMatch> matches;
     collect_rule_matches(calendar.open_rules, Kind::kOpenRule, c.t, matches);
-    EXPECT_EQ(matches, c.matches) << c.t.date.days << " " << c.t.time.seconds;
+    EXPECT_EQ(matches, c.matches) << c.t;
   }
 }
 
 // Every kind of item over one instant, entries of mixed kinds: the list order, the entries'
 // mapping in entry order, the capacities, and nothing for an entry of an unknown kind.
 TEST(InstantQueries, MatchesFollowTheItemListsInOrder) {
-  const Instant t = jan(kMonday, 12);
-  const TimeWindow day{jan(kMonday, 0), jan(kTuesday, 0)};
-  const TimeWindow noon{jan(kMonday, 11), jan(kMonday, 13)};
+  const Instant t = day_at(1, 12);
+  const TimeWindow day{day_at(1, 0), day_at(2, 0)};
+  const TimeWindow noon{day_at(1, 11), day_at(1, 13)};
   PlenvoraCalendar calendar;
   ASSERT_TRUE(insert_capacity_override(calendar, noon.start, noon.end, 4).ok());
   ASSERT_TRUE(upsert_entry(calendar, "cap", kEntryCapacity, noon.start, noon.end, 5).ok());
@@ -177,12 +156,12 @@ TEST(InstantQueries, MatchesFollowTheItemListsInOrder) {
   ASSERT_TRUE(upsert_entry(calendar, "shut", kEntryClosed, noon.start, noon.end, 0).ok());
   ASSERT_TRUE(insert_closed_window(calendar, noon.start, noon.end).ok());
   ASSERT_TRUE(insert_open_window(calendar, day.start, day.end).ok());
-  ASSERT_TRUE(insert_open_window(calendar, jan(kMonday, 13), jan(kMonday, 14)).ok());
+  ASSERT_TRUE(insert_open_window(calendar, day_at(1, 13), day_at(1, 14)).ok());
   ASSERT_TRUE(insert_break_rule(calendar, 1, hm(11), hm(13)).ok());
   ASSERT_TRUE(insert_open_rule(calendar, 1, hm(9), hm(17)).ok());
   const std::vector<PlenvoraWindowMatch> expected = {
-      {Kind::kUnavailable, {jan(kMonday, 11), jan(kMonday, 13)}, 0},
-      {Kind::kOpenRule, {jan(kMonday, 9), jan(kMonday, 17)}, std::nullopt},
+      {Kind::kUnavailable, {day_at(1, 11), day_at(1, 13)}, 0},
+      {Kind::kOpenRule, {day_at(1, 9), day_at(1, 17)}, std::nullopt},
       {Kind::kBreakRule, noon, std::nullopt},
       {Kind::kOpenWindow, day, std::nullopt},
       {Kind::kClosedWindow, noon, 0},
@@ -196,52 +175,45 @@ TEST(InstantQueries, MatchesFollowTheItemListsInOrder) {
 
 TEST(InstantQueries, CompositeReportsItsComponentsInOrder) {
   PlenvoraCalendar first;
-  ASSERT_TRUE(insert_open_window(first, jan(kMonday, 8), jan(kMonday, 18)).ok());
-  PlenvoraCalendar second = weekdays_nine_to_five();
-  ASSERT_TRUE(insert_capacity_override(second, jan(kMonday, 0), jan(kTuesday, 0), 3).ok());
-  PlenvoraCalendar composite;
-  composite.components.push_back(first);
-  composite.components.push_back(second);
-  EXPECT_EQ(value_of(collect_windows_at(composite, jan(kMonday, 12))),
+  ASSERT_TRUE(insert_open_window(first, day_at(1, 8), day_at(1, 18)).ok());
+  PlenvoraCalendar second = office_calendar();
+  ASSERT_TRUE(insert_capacity_override(second, day_at(1, 0), day_at(2, 0), 3).ok());
+  const PlenvoraCalendar composite = compose({first, second});
+  EXPECT_EQ(value_of(collect_windows_at(composite, day_at(1, 12))),
             (std::vector<PlenvoraWindowMatch>{
-                {Kind::kAvailable, {jan(kMonday, 9), jan(kMonday, 17)}, 1},
-                {Kind::kOpenWindow, {jan(kMonday, 8), jan(kMonday, 18)}, std::nullopt},
-                {Kind::kOpenRule, {jan(kMonday, 9), jan(kMonday, 17)}, std::nullopt},
-                {Kind::kCapacityOverride, {jan(kMonday, 0), jan(kTuesday, 0)}, 3},
+                {Kind::kAvailable, {day_at(1, 9), day_at(1, 17)}, 1},
+                {Kind::kOpenWindow, {day_at(1, 8), day_at(1, 18)}, std::nullopt},
+                {Kind::kOpenRule, {day_at(1, 9), day_at(1, 17)}, std::nullopt},
+                {Kind::kCapacityOverride, {day_at(1, 0), day_at(2, 0)}, 3},
             }));
 }
 
 TEST(InstantQueries, DeeplyNestedCompositeMatchesWithoutRecursion) {
   PlenvoraCalendar calendar;
-  ASSERT_TRUE(insert_open_window(calendar, jan(kMonday, 8), jan(kMonday, 18)).ok());
+  ASSERT_TRUE(insert_open_window(calendar, day_at(1, 8), day_at(1, 18)).ok());
   for (int depth = 0; depth < 200'000; ++depth) {
     PlenvoraCalendar outer;
     outer.components.push_back(std::move(calendar));
     calendar = std::move(outer);
   }
   std::vector<PlenvoraWindowMatch> matches;
-  collect_matches_at(calendar, jan(kMonday, 12), matches);
+  collect_matches_at(calendar, day_at(1, 12), matches);
   EXPECT_EQ(matches, (std::vector<PlenvoraWindowMatch>{
-                         {Kind::kOpenWindow, {jan(kMonday, 8), jan(kMonday, 18)}, std::nullopt}}));
+                         {Kind::kOpenWindow, {day_at(1, 8), day_at(1, 18)}, std::nullopt}}));
 }
 
 TEST(InstantQueries, AnalysisCombinesTheQueries) {
-  const PlenvoraCalendar calendar = weekdays_nine_to_five();
-  const TimeWindow wednesday{jan(kWednesday, 9), jan(kWednesday, 17)};
-  const TimeWindow evening{jan(kWednesday, 17), jan(kWednesday + 1, 9)};
+  const PlenvoraCalendar calendar = office_calendar();
+  const TimeWindow wednesday{day_at(3, 9), day_at(3, 17)};
+  const TimeWindow evening{day_at(3, 17), day_at(4, 9)};
   const PlenvoraInstantAnalysis kCases[] = {
-      {jan(kWednesday, 13),
+      {day_at(3, 13),
        1,
        wednesday,
-       jan(kWednesday, 9),
-       jan(kWednesday, 17),
+       day_at(3, 9),
+       day_at(3, 17),
        {{Kind::kAvailable, wednesday, 1}, {Kind::kOpenRule, wednesday, std::nullopt}}},
-      {jan(kWednesday, 20),
-       0,
-       evening,
-       jan(kWednesday, 17),
-       jan(kWednesday + 1, 9),
-       {{Kind::kUnavailable, evening, 0}}},
+      {day_at(3, 20), 0, evening, day_at(3, 17), day_at(4, 9), {{Kind::kUnavailable, evening, 0}}},
   };
   for (const PlenvoraInstantAnalysis& expected : kCases) {
     EXPECT_EQ(value_of(analyze_calendar_instant(calendar, expected.instant)), expected);

@@ -5,23 +5,17 @@
 #include <functional>
 #include <utility>
 
-#include "engine_test_support.h"
+#include "engine_fixtures.h"
 
 namespace plenvora {
 namespace {
 
-using test_support::error_of;
-using test_support::jan;
-using test_support::kMonday;
-using test_support::kTuesday;
-using test_support::kWednesday;
-
 // Open Monday and Tuesday 09:00 to 17:00, capacity 3 on Tuesday.
 PlenvoraCalendar two_days() {
   PlenvoraCalendar calendar;
-  EXPECT_TRUE(insert_open_window(calendar, jan(kMonday, 9), jan(kMonday, 17)).ok());
-  EXPECT_TRUE(insert_open_window(calendar, jan(kTuesday, 9), jan(kTuesday, 17)).ok());
-  EXPECT_TRUE(insert_capacity_override(calendar, jan(kTuesday, 0), jan(kWednesday, 0), 3).ok());
+  EXPECT_TRUE(insert_open_window(calendar, day_at(1, 9), day_at(1, 17)).ok());
+  EXPECT_TRUE(insert_open_window(calendar, day_at(2, 9), day_at(2, 17)).ok());
+  EXPECT_TRUE(insert_capacity_override(calendar, day_at(2, 0), day_at(3, 0), 3).ok());
   return calendar;
 }
 
@@ -32,8 +26,8 @@ PlenvoraTimeline compiled(const Instant& start, const Instant& end) {
 }
 
 TEST(TimelineBatch, AnswersInInputOrder) {
-  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kWednesday, 0));
-  const std::vector<Instant> instants = {jan(kTuesday, 10), jan(kMonday, 8), jan(kTuesday, 10)};
+  const PlenvoraTimeline timeline = compiled(day_at(1, 0), day_at(3, 0));
+  const std::vector<Instant> instants = {day_at(2, 10), day_at(1, 8), day_at(2, 10)};
   const Result<std::vector<std::int32_t>> capacities =
       collect_timeline_capacities(timeline, instants);
   ASSERT_TRUE(capacities.ok());
@@ -47,29 +41,27 @@ TEST(TimelineBatch, AnswersInInputOrder) {
   EXPECT_EQ(analyses.value()[0], analyses.value()[2]);
   EXPECT_EQ(analyses.value()[0].capacity, 3);
 
-  const PlenvoraTimelineBatch batch = {compiled(jan(kTuesday, 0), jan(kWednesday, 0)), timeline,
-                                       timeline};
+  const PlenvoraTimelineBatch batch = {compiled(day_at(2, 0), day_at(3, 0)), timeline, timeline};
   const Result<std::vector<std::int32_t>> batch_capacities =
-      collect_batch_capacities(batch, jan(kTuesday, 8));
+      collect_batch_capacities(batch, day_at(2, 8));
   ASSERT_TRUE(batch_capacities.ok());
   EXPECT_EQ(batch_capacities.value(), (std::vector<std::int32_t>{0, 0, 0}));
   const Result<std::vector<PlenvoraInstantAnalysis>> batch_analyses =
-      collect_batch_analyses(batch, jan(kTuesday, 12), false);
+      collect_batch_analyses(batch, day_at(2, 12), false);
   ASSERT_TRUE(batch_analyses.ok());
   ASSERT_EQ(batch_analyses.value().size(), 3u);
-  EXPECT_EQ(batch_analyses.value()[0].current_window,
-            (TimeWindow{jan(kTuesday, 9), jan(kTuesday, 17)}));
-  EXPECT_EQ(batch_analyses.value()[0].previous_transition, jan(kTuesday, 9));
-  EXPECT_EQ(batch_analyses.value()[1].previous_transition, jan(kTuesday, 9));
+  EXPECT_EQ(batch_analyses.value()[0].current_window, (TimeWindow{day_at(2, 9), day_at(2, 17)}));
+  EXPECT_EQ(batch_analyses.value()[0].previous_transition, day_at(2, 9));
+  EXPECT_EQ(batch_analyses.value()[1].previous_transition, day_at(2, 9));
   EXPECT_EQ(batch_analyses.value()[1], batch_analyses.value()[2]);
 }
 
 // Each loop fails whole with the first failing element's error.
 TEST(TimelineBatch, FirstFailingElementFailsTheCall) {
-  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kTuesday, 0));
-  const std::vector<Instant> instants = {jan(kMonday, 10), jan(kTuesday, 10), jan(kMonday, 12)};
-  const PlenvoraTimelineBatch batch = {timeline, compiled(jan(kMonday, 0), jan(kWednesday, 0))};
-  const Instant tuesday = jan(kTuesday, 10);
+  const PlenvoraTimeline timeline = compiled(day_at(1, 0), day_at(2, 0));
+  const std::vector<Instant> instants = {day_at(1, 10), day_at(2, 10), day_at(1, 12)};
+  const PlenvoraTimelineBatch batch = {timeline, compiled(day_at(1, 0), day_at(3, 0))};
+  const Instant tuesday = day_at(2, 10);
   const std::function<std::optional<Error>()> kCalls[] = {
       [&] { return error_of(collect_timeline_capacities(timeline, instants)); },
       [&] { return error_of(collect_timeline_analyses(timeline, instants, true)); },
@@ -85,8 +77,8 @@ TEST(TimelineBatch, FirstFailingElementFailsTheCall) {
 }
 
 TEST(TimelineBatch, EmptyInputsGiveEmptyLists) {
-  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kTuesday, 0));
-  const Instant anywhere = jan(kMonday, 0) - test_support::days(1000);
+  const PlenvoraTimeline timeline = compiled(day_at(1, 0), day_at(2, 0));
+  const Instant anywhere = day_at(1, 0) - days(1000);
   EXPECT_TRUE(collect_timeline_capacities(timeline, {}).value().empty());
   EXPECT_TRUE(collect_timeline_analyses(timeline, {}, true).value().empty());
   EXPECT_TRUE(collect_batch_capacities({}, anywhere).value().empty());
@@ -94,8 +86,8 @@ TEST(TimelineBatch, EmptyInputsGiveEmptyLists) {
 }
 
 TEST(TimelineBatch, IncludeMatchesAppliesToEveryElement) {
-  const PlenvoraTimeline timeline = compiled(jan(kMonday, 0), jan(kWednesday, 0));
-  const std::vector<Instant> instants = {jan(kMonday, 10), jan(kTuesday, 20)};
+  const PlenvoraTimeline timeline = compiled(day_at(1, 0), day_at(3, 0));
+  const std::vector<Instant> instants = {day_at(1, 10), day_at(2, 20)};
   const PlenvoraTimelineBatch batch = {timeline, timeline};
   for (const bool include : {false, true}) {
     for (const auto& analyses : {collect_timeline_analyses(timeline, instants, include).value(),

@@ -6,13 +6,10 @@
 
 #include "engine/capacity.h"
 #include "engine/timeline.h"
-#include "engine_test_support.h"
+#include "engine_fixtures.h"
 
 namespace plenvora {
 namespace {
-
-using test_support::jan;
-using test_support::kMonday;
 
 constexpr std::uint32_t kQuarter = 900;
 constexpr int kQuartersInSpan = 10 * 96;  // ten days from Monday 00:00
@@ -26,7 +23,7 @@ class CalendarGenerator {
   int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
   Instant quarter(int index) const {
-    return jan(kMonday, 0) + Duration::from_seconds(static_cast<std::int64_t>(index) * kQuarter);
+    return day_at(1, 0) + Duration::from_seconds(static_cast<std::int64_t>(index) * kQuarter);
   }
   Instant instant() { return quarter(uniform(0, kQuartersInSpan)); }
 

@@ -7,17 +7,14 @@
 #include <utility>
 #include <variant>
 
-#include "engine_test_support.h"
+#include "engine_fixtures.h"
 
 namespace plenvora {
 namespace {
 
-using test_support::hours;
-using test_support::jan;
-using test_support::kMonday;
 using Kind = PlenvoraWindowKind;
 
-Instant monday(std::uint32_t hour, std::uint32_t minute = 0) { return jan(kMonday, hour, minute); }
+Instant monday(int hour, int minute = 0) { return day_at(1, hour, minute); }
 
 // Open 06:00 to 22:00, closed 12:00 to 13:00, capacity 2 from 13:00; compiled over [08:00, 20:00)
 // it has the segments [08:00, 12:00) 1, [12:00, 13:00) 0, [13:00, 20:00) 2.
@@ -76,7 +73,7 @@ TEST_F(TimelineTest, LocatesTheSegmentThatHoldsAnInstant) {
       {monday(7, 59), kOutsideTimestampText},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(outcome(locate_timeline_segment(timeline_, c.t)), c.expected) << c.t.time.seconds;
+    EXPECT_EQ(outcome(locate_timeline_segment(timeline_, c.t)), c.expected) << c.t;
   }
 }
 
@@ -104,7 +101,7 @@ TEST_F(TimelineTest, Slices) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(outcome(slice_timeline(timeline_, c.start, c.end)), c.expected)
-        << c.start.time.seconds << " " << c.end.time.seconds;
+        << c.start << " " << c.end;
   }
 }
 
@@ -142,7 +139,7 @@ TEST_F(TimelineTest, AnalyzesAnInstantFromTheSegments) {
     ASSERT_TRUE(analysis.ok());
     EXPECT_EQ(analysis.value(),
               (PlenvoraInstantAnalysis{c.t, c.capacity, c.current, c.previous, c.next, {}}))
-        << c.t.time.seconds;
+        << c.t;
   }
   for (const Instant outside : {monday(20), monday(7)}) {
     const Result<PlenvoraInstantAnalysis> analysis =
@@ -214,7 +211,7 @@ TEST_F(TimelineTest, FindsTheFirstSlot) {
   for (const auto& c : kCases) {
     EXPECT_EQ(outcome(find_timeline_slot(timeline_, c.start, c.duration, c.minimum, c.search_end)),
               c.expected)
-        << c.start.time.seconds << " " << c.duration.seconds << " " << c.minimum;
+        << c.start << " " << c.duration.seconds << " " << c.minimum;
   }
 }
 
