@@ -29,7 +29,8 @@ struct PlenvoraTimeline {
   Instant end;  // >= start
 };
 
-// Evaluates a deep copy of the calendar over [start, end). ValueError when end is before start.
+// Evaluates the calendar over [start, end) and keeps a deep copy of it. ValueError when end is
+// before start.
 Result<PlenvoraTimeline> compile_timeline(const PlenvoraCalendar& calendar, const Instant& start,
                                           const Instant& end);
 
