@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "engine/calendar.h"
 
@@ -37,6 +40,22 @@ inline PlenvoraCalendar compose(std::vector<PlenvoraCalendar> components) {
   PlenvoraCalendar composite;
   composite.components = std::move(components);
   return composite;
+}
+
+// A composite of two calendars, moved in rather than copied, so that nesting stays cheap.
+inline PlenvoraCalendar pair(PlenvoraCalendar a, PlenvoraCalendar b) {
+  PlenvoraCalendar composite;
+  composite.components.reserve(2);
+  composite.components.push_back(std::move(a));
+  composite.components.push_back(std::move(b));
+  return composite;
+}
+
+template <class T>
+void expect_error(const Result<T>& result, ErrorKind kind, std::string_view message) {
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().kind, kind);
+  EXPECT_EQ(result.error().message, message);
 }
 
 inline std::ostream& operator<<(std::ostream& out, const Instant& t) {

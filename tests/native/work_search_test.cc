@@ -1,0 +1,300 @@
+#include "engine/work_search.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/range_queries.h"
+#include "engine_fixtures.h"
+#include "random_calendars.h"
+
+namespace plenvora {
+namespace {
+
+using Windows = std::vector<TimeWindow>;
+
+constexpr Duration kWeek = Duration::from_seconds(604'800);
+constexpr Duration kNano{0, 1};
+
+PlenvoraCalendar always_open() {
+  PlenvoraCalendar c;
+  c.open_windows.push_back({day_at(-10, 0), day_at(100, 0)});
+  return c;
+}
+
+TEST(SplitSearchRange, Cases) {
+  const Instant s = day_at(1, 9);
+  const struct {
+    const char* name;
+    Instant until;
+    Duration overlap;
+    Windows expected;
+  } kCases[] = {
+      {"until before start", day_at(1, 8), Duration::zero(), {}},
+      {"until at start", s, hours(2), {}},
+      {"no overlap: 7-day chunks, the last cut", s + days(16), Duration::zero(),
+       {{s, s + days(7)}, {s + days(7), s + days(14)}, {s + days(14), s + days(16)}}},
+      {"short overlap: 7-day chunks sharing it", s + days(15), days(1),
+       {{s, s + days(7)}, {s + days(6), s + days(13)}, {s + days(12), s + days(15)}}},
+      {"half a week on: chunks grow, starts 7 days apart", s + days(20), days(4),
+       {{s, s + days(11)}, {s + days(7), s + days(18)}, {s + days(14), s + days(20)}}},
+      {"exactly 7 days", s + days(20), kWeek,
+       {{s, s + days(14)}, {s + days(7), s + days(20)}}},
+      {"just under 7 days", s + days(15), kWeek - kNano,
+       {{s, s + days(14) - kNano}, {s + days(7), s + days(15)}}},
+      {"long overlap: starts an overlap apart", s + days(50), days(20),
+       {{s, s + days(40)}, {s + days(20), s + days(50)}}},
+      {"overlap longer than the range", s + days(3), days(30), {{s, s + days(3)}}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(split_search_range(s, c.until, c.overlap), c.expected) << c.name;
+  }
+}
+
+TEST(SplitSearchRange, ChunksShareTheOverlapAndOutgrowIt) {
+  const Instant s = day_at(0, 0);
+  const Duration kOverlaps[] = {Duration::zero(), kNano,        hours(1),          days(3),
+                                days(3) + hours(12) - kNano,   days(3) + hours(12), kWeek - kNano,
+                                kWeek,             kWeek + kNano, days(30),          days(365)};
+  for (const Duration& overlap : kOverlaps) {
+    const Windows chunks = split_search_range(s, s + days(1000), overlap);
+    ASSERT_EQ(chunks.front().start, s);
+    ASSERT_EQ(chunks.back().end, s + days(1000));
+    for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
+      EXPECT_GT(chunks[i].length(), overlap) << overlap.seconds;
+      EXPECT_EQ(chunks[i].end - chunks[i + 1].start, overlap) << overlap.seconds;
+      EXPECT_GE(chunks[i + 1].start - chunks[i].start, days(3) + hours(12)) << overlap.seconds;
+    }
+  }
+}
+
+TEST(WorkSearch, ArgumentChecks) {
+  const PlenvoraCalendar c = office_calendar();
+  const Instant t = day_at(1, 0);
+  const Duration minus = {-1, 999'999'999};
+  constexpr auto kValue = ErrorKind::kValueError;
+  expect_error(search_first_slot(c, t, minus, 0, std::nullopt), kValue,
+               "Duration cannot be negative.");
+  expect_error(search_first_slot(c, t, hours(1), 0, std::nullopt), kValue,
+               "Required capacity must be positive.");
+  expect_error(search_first_slot(c, t, hours(1), -3, std::nullopt), kValue,
+               "Required capacity must be positive.");
+  expect_error(advance_work_duration(c, t, minus, std::nullopt), kValue,
+               "Duration cannot be negative.");
+  expect_error(build_work_trace(c, t, minus, std::nullopt), kValue, "Duration cannot be negative.");
+}
+
+TEST(WorkSearch, NotFound) {
+  const PlenvoraCalendar never;
+  const PlenvoraCalendar office = office_calendar();
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    std::optional<Instant> until;
+  } kCases[] = {
+      {"never open, default search end", never, std::nullopt},
+      {"search end before start", office, day_at(1, 8)},
+      {"too little time before the search end", office, day_at(2, 9, 30)},
+  };
+  constexpr std::string_view kMessage =
+      "The requested working duration was not found inside the search range.";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    expect_error(advance_work_duration(c.calendar, day_at(1, 9), hours(9), c.until),
+                 ErrorKind::kRuntimeError, kMessage);
+    expect_error(build_work_trace(c.calendar, day_at(1, 9), hours(9), c.until),
+                 ErrorKind::kRuntimeError, kMessage);
+  }
+  EXPECT_FALSE(search_next_open_time(never, day_at(1, 0), std::nullopt).value());
+  EXPECT_FALSE(search_next_open_time(office, day_at(1, 10), day_at(1, 9)).value());
+  EXPECT_FALSE(search_first_slot(office, day_at(1, 10), hours(1), 1, day_at(1, 9)).value());
+  EXPECT_FALSE(search_first_slot(office, day_at(1, 10), hours(9), 1, std::nullopt).value());
+}
+
+TEST(AdvanceWorkDuration, Cases) {
+  const PlenvoraCalendar office = office_calendar();
+  const PlenvoraCalendar never;
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    Instant start;
+    Duration duration;
+    Instant expected;
+  } kCases[] = {
+      {"into the next day", office, day_at(1, 16), hours(2), day_at(2, 10)},
+      {"an exact fit ends at the window's end", office, day_at(1, 16), hours(1), day_at(1, 17)},
+      {"from closed time", office, day_at(1, 7), hours(3), day_at(1, 12)},
+      {"over the weekend", office, day_at(5, 16), hours(2), day_at(8, 10)},
+      {"zero duration at a closed start", never, day_at(1, 3), Duration::zero(), day_at(1, 3)},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(advance_work_duration(c.calendar, c.start, c.duration, std::nullopt).value(),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST(BuildWorkTrace, Cases) {
+  const PlenvoraCalendar office = office_calendar();
+  const PlenvoraCalendar open = always_open();
+  const Instant s = day_at(1, 9);
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    Instant start;
+    Duration duration;
+    Instant result;
+    std::vector<WorkingTimeTraceStep> steps;
+  } kCases[] = {
+      {"two days", office, day_at(1, 16), hours(2), day_at(2, 10),
+       {{{day_at(1, 16), day_at(1, 17)}, hours(1)}, {{day_at(2, 9), day_at(2, 10)}, hours(1)}}},
+      {"a window crossing a chunk boundary gives two steps", open, s, days(10), s + days(10),
+       {{{s, s + days(7)}, days(7)}, {{s + days(7), s + days(10)}, days(3)}}},
+      {"zero duration: no steps", office, day_at(1, 3), Duration::zero(), day_at(1, 3), {}},
+  };
+  for (const auto& c : kCases) {
+    const WorkingTimeTrace expected{c.start, c.duration, c.result, c.steps};
+    EXPECT_EQ(build_work_trace(c.calendar, c.start, c.duration, std::nullopt).value(), expected)
+        << c.name;
+  }
+}
+
+TEST(SearchFirstSlot, Cases) {
+  PlenvoraCalendar stepped;
+  stepped.open_windows.push_back({day_at(1, 9), day_at(1, 13)});
+  stepped.capacity_windows.push_back({{day_at(1, 9), day_at(1, 11)}, 2});
+  stepped.capacity_windows.push_back({{day_at(1, 11), day_at(1, 13)}, 3});
+  PlenvoraCalendar late_long;
+  late_long.open_windows.push_back({day_at(7, 0), day_at(12, 0)});
+  PlenvoraCalendar nine_days;
+  nine_days.open_windows.push_back({day_at(4, 0), day_at(13, 0)});
+  const PlenvoraCalendar office = office_calendar();
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    Duration duration;
+    std::int32_t minimum;
+    std::optional<TimeWindow> expected;
+  } kCases[] = {
+      {"zero duration: the first instant with capacity", office, Duration::zero(), 1,
+       TimeWindow{day_at(1, 9), day_at(1, 9)}},
+      {"segments of different capacities form one window", stepped, hours(3), 2,
+       TimeWindow{day_at(1, 9), day_at(1, 12)}},
+      {"only the part with enough capacity", stepped, hours(2), 3,
+       TimeWindow{day_at(1, 11), day_at(1, 13)}},
+      {"not enough capacity anywhere", stepped, hours(1), 4, std::nullopt},
+      {"a window starting on day 6 of the first chunk", late_long, days(3), 1,
+       TimeWindow{day_at(7, 0), day_at(10, 0)}},
+      {"a 7-day slot across chunk boundaries", nine_days, kWeek, 1,
+       TimeWindow{day_at(4, 0), day_at(11, 0)}},
+      {"just under 7 days", nine_days, kWeek - kNano, 1,
+       TimeWindow{day_at(4, 0), day_at(11, 0) - kNano}},
+      {"an exact fit", nine_days, days(9), 1, TimeWindow{day_at(4, 0), day_at(13, 0)}},
+      {"skips windows that are too short", office, hours(9), 1, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(search_first_slot(c.calendar, day_at(1, 0), c.duration, c.minimum, std::nullopt)
+                  .value(),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST(SearchNextOpenTime, Cases) {
+  const PlenvoraCalendar office = office_calendar();
+  const struct {
+    const char* name;
+    Instant start;
+    std::optional<Instant> until;
+    std::optional<Instant> expected;
+  } kCases[] = {
+      {"inside a working window", day_at(1, 10), std::nullopt, day_at(1, 10)},
+      {"before one", day_at(1, 7), std::nullopt, day_at(1, 9)},
+      {"at a window's end", day_at(1, 17), std::nullopt, day_at(2, 9)},
+      {"over the weekend, chunks later", day_at(5, 17), std::nullopt, day_at(8, 9)},
+      {"search end before the next window", day_at(5, 17), day_at(8, 9), std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(search_next_open_time(office, c.start, c.until).value(), c.expected) << c.name;
+  }
+}
+
+TEST(WorkSearch, DefaultSearchEndIs1830DaysAhead) {
+  const Instant s = day_at(1, 0);
+  const Instant horizon = s + Duration::from_seconds(158'112'000);
+  const struct {
+    Instant opens;
+    bool found;
+  } kCases[] = {{horizon - hours(1), true}, {horizon, false}};
+  for (const auto& c : kCases) {
+    PlenvoraCalendar late;
+    late.open_windows.push_back({c.opens, c.opens + days(2)});
+    EXPECT_EQ(search_next_open_time(late, s, std::nullopt).value().has_value(), c.found);
+    EXPECT_EQ(advance_work_duration(late, s, hours(1), std::nullopt).ok(), c.found);
+    EXPECT_EQ(search_first_slot(late, s, hours(1), 1, std::nullopt).value().has_value(), c.found);
+  }
+}
+
+// The chunked searches against one evaluation of the whole search range.
+TEST(WorkSearch, RandomSearchesEqualWholeRangeSearches) {
+  CalendarGenerator gen(1830);
+  const Duration kSlotDurations[] = {Duration::zero(), kNano, hours(1), days(3) + hours(12) - kNano,
+                                     days(3) + hours(12), kWeek - kNano, kWeek, kWeek + kNano,
+                                     days(12)};
+  for (int round = 0; round < 1500; ++round) {
+    const PlenvoraCalendar calendar =
+        gen.below(2) == 0 ? gen.calendar() : pair(gen.mostly_open(), gen.mostly_open());
+    const Instant start = gen.instant();
+    const Instant until = start + Duration::from_seconds(1800 * (gen.below(48 * 40) - 48));
+    const Windows whole = until < start ? Windows{}
+                                        : collect_capacity_windows(calendar, start, until, 1).value();
+
+    const std::optional<Instant> open = search_next_open_time(calendar, start, until).value();
+    ASSERT_EQ(open, whole.empty() ? std::nullopt : std::optional<Instant>(whole.front().start))
+        << round;
+
+    const std::int32_t minimum = 1 + gen.below(3);
+    const Duration slot = gen.below(2) == 0 ? kSlotDurations[gen.below(9)]
+                                            : Duration::from_seconds(1800 * gen.below(48 * 9));
+    const Windows fitting =
+        until < start ? Windows{} : collect_capacity_windows(calendar, start, until, minimum).value();
+    const auto fit = std::find_if(fitting.begin(), fitting.end(),
+                                  [&](const TimeWindow& w) { return w.length() >= slot; });
+    const std::optional<TimeWindow> expected_slot =
+        fit == fitting.end() ? std::nullopt : std::optional<TimeWindow>({fit->start, fit->start + slot});
+    ASSERT_EQ(search_first_slot(calendar, start, slot, minimum, until).value(), expected_slot)
+        << round << " slot " << slot.seconds;
+
+    const Duration work = Duration::from_seconds(1800 * (1 + gen.below(48 * 20)));
+    Duration remaining = work;
+    std::optional<Instant> done;
+    Windows taken;
+    for (const TimeWindow& w : whole) {
+      const Duration piece = std::min(remaining, w.length());
+      taken.push_back({w.start, w.start + piece});
+      if (remaining <= w.length()) {
+        done = w.start + remaining;
+        break;
+      }
+      remaining = remaining - w.length();
+    }
+    const Result<Instant> advanced = advance_work_duration(calendar, start, work, until);
+    const Result<WorkingTimeTrace> trace = build_work_trace(calendar, start, work, until);
+    ASSERT_EQ(advanced.ok(), done.has_value()) << round;
+    ASSERT_EQ(trace.ok(), done.has_value()) << round;
+    if (!done) continue;
+    ASSERT_EQ(advanced.value(), *done) << round;
+    ASSERT_EQ(trace.value().result, *done) << round;
+    Duration total = Duration::zero();
+    Windows steps;
+    for (const WorkingTimeTraceStep& step : trace.value().steps) {
+      ASSERT_EQ(step.window.length(), step.duration) << round;
+      total = total + step.duration;
+      steps.push_back(step.window);
+    }
+    ASSERT_EQ(total, work) << round;
+    ASSERT_EQ(steps.back().end, *done) << round;
+    ASSERT_EQ(normalize_windows(steps), normalize_windows(taken)) << round;
+  }
+}
+
+}  // namespace
+}  // namespace plenvora
