@@ -3,11 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-if [ ! -f /usr/include/gtest/gtest.h ]; then
-  as_root apt-get update -qq
-  as_root apt-get install -y -qq libgtest-dev
-fi
+bash scripts/install_test_deps.sh
 
 cmake -S . -B build/native -DPLENVORA_BUILD_TESTS=ON -DPLENVORA_BUILD_MODULE=OFF
 cmake --build build/native -j"$(nproc)"
