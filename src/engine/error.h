@@ -24,37 +24,41 @@ inline Error overflow_error(std::string message) {
   return {ErrorKind::kOverflowError, std::move(message)};
 }
 
-// A value or the error record that explains why there is none.
-template <class T>
+// A value or the error record that explains why there is none. The Python layer uses the same
+// shape with its own error record.
+template <class T, class E = Error>
 class [[nodiscard]] Result {
  public:
   Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-  Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
+  Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}
 
   bool ok() const { return state_.index() == 0; }
   T& value() & { return std::get<0>(state_); }
   const T& value() const& { return std::get<0>(state_); }
   T&& value() && { return std::get<0>(std::move(state_)); }
-  const Error& error() const& { return std::get<1>(state_); }
-  Error&& error() && { return std::get<1>(std::move(state_)); }
+  const E& error() const& { return std::get<1>(state_); }
+  E&& error() && { return std::get<1>(std::move(state_)); }
 
  private:
-  std::variant<T, Error> state_;
+  std::variant<T, E> state_;
 };
 
 // Success or an error record, for operations that produce no value.
-class [[nodiscard]] Status {
+template <class E = Error>
+class [[nodiscard]] BasicStatus {
  public:
-  Status() = default;
-  Status(Error error) : error_(std::move(error)), failed_(true) {}
+  BasicStatus() = default;
+  BasicStatus(E error) : error_(std::move(error)), failed_(true) {}
 
   bool ok() const { return !failed_; }
-  const Error& error() const& { return error_; }
-  Error&& error() && { return std::move(error_); }
+  const E& error() const& { return error_; }
+  E&& error() && { return std::move(error_); }
 
  private:
-  Error error_{};
+  E error_{};
   bool failed_ = false;
 };
+
+using Status = BasicStatus<>;
 
 }  // namespace plenvora

@@ -1,0 +1,352 @@
+#include "python/conversions.h"
+
+#include <limits>
+
+#include "engine/fault.h"
+
+namespace plenvora::python {
+namespace {
+
+constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+constexpr std::int64_t kMicrosPerDay = 86'400 * kMicrosPerSecond;
+// The largest whole-second count of a Duration.
+constexpr std::int64_t kMaxWholeSeconds = 9'223'372'036'854'775;
+constexpr const char* kLeapSecondWarning =
+    "ignored leap-second, `datetime` does not support leap-seconds";
+constexpr const char* kOutOfRange = "out of range integral type conversion attempted";
+
+// The datetime types and the interned attribute names, looked up once and kept.
+struct Interpreter {
+  PyObject* datetime;
+  PyObject* date;
+  PyObject* time;
+  PyObject* timedelta;
+  PyObject* tzinfo;
+  PyObject* year;
+  PyObject* month;
+  PyObject* day;
+  PyObject* hour;
+  PyObject* minute;
+  PyObject* second;
+  PyObject* microsecond;
+  PyObject* days;
+  PyObject* seconds;
+  PyObject* microseconds;
+};
+
+bool look_up(Interpreter& names) {
+  PyObject* module = PyImport_ImportModule("datetime");
+  if (module == nullptr) return false;
+  names.datetime = PyObject_GetAttrString(module, "datetime");
+  names.date = PyObject_GetAttrString(module, "date");
+  names.time = PyObject_GetAttrString(module, "time");
+  names.timedelta = PyObject_GetAttrString(module, "timedelta");
+  Py_DECREF(module);
+  PyObject** interned[] = {&names.tzinfo, &names.year,  &names.month, &names.day,
+                           &names.hour,   &names.minute, &names.second, &names.microsecond,
+                           &names.days,   &names.seconds, &names.microseconds};
+  const char* texts[] = {"tzinfo", "year",   "month",       "day",  "hour",        "minute",
+                         "second", "microsecond", "days", "seconds", "microseconds"};
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    *interned[i] = PyUnicode_InternFromString(texts[i]);
+  }
+  bool complete = names.datetime && names.date && names.time && names.timedelta;
+  for (PyObject** name : interned) complete = complete && *name != nullptr;
+  return complete;
+}
+
+// Faults when the datetime module or one of its types cannot be obtained.
+const Interpreter& interpreter() {
+  static Interpreter names{};
+  static bool ready = false;
+  if (!ready) {
+    if (!look_up(names)) {
+      PyErr_Clear();
+      throw_fault("the datetime module or one of its types cannot be obtained");
+    }
+    ready = true;
+  }
+  return names;
+}
+
+PyResult<bool> is_instance(PyObject* object, PyObject* type) {
+  const int answer = PyObject_IsInstance(object, type);
+  if (answer < 0) return PyError::fetch();
+  return answer == 1;
+}
+
+PyResult<std::int64_t> int64_attribute(PyObject* object, PyObject* name) {
+  PLENVORA_TRY(Ref value, checked(PyObject_GetAttr(object, name)));
+  return int64_from_python(value.get());
+}
+
+PyResult<std::uint32_t> uint32_attribute(PyObject* object, PyObject* name) {
+  PLENVORA_TRY(const std::int64_t value, int64_attribute(object, name));
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) {
+    return Error{ErrorKind::kOverflowError, kOutOfRange};
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// The date part of a date or date-time.
+PyResult<Date> read_date(PyObject* object) {
+  const Interpreter& names = interpreter();
+  PLENVORA_TRY(const std::int64_t year, int64_attribute(object, names.year));
+  PLENVORA_TRY(const std::uint32_t month, uint32_attribute(object, names.month));
+  PLENVORA_TRY(const std::uint32_t day, uint32_attribute(object, names.day));
+  if (year < std::numeric_limits<std::int32_t>::min() ||
+      year > std::numeric_limits<std::int32_t>::max()) {
+    return Error{ErrorKind::kOverflowError, kOutOfRange};
+  }
+  const std::optional<Date> date = Date::from_civil(year, month, day);
+  if (!date) return value_error("invalid or out-of-range date");
+  return *date;
+}
+
+// The time part of a time or date-time.
+PyResult<TimeOfDay> read_time(PyObject* object) {
+  const Interpreter& names = interpreter();
+  PLENVORA_TRY(const std::uint32_t hour, uint32_attribute(object, names.hour));
+  PLENVORA_TRY(const std::uint32_t minute, uint32_attribute(object, names.minute));
+  PLENVORA_TRY(const std::uint32_t second, uint32_attribute(object, names.second));
+  PLENVORA_TRY(const std::uint32_t microsecond, uint32_attribute(object, names.microsecond));
+  if (hour > 23 || minute > 59 || second > 59 || microsecond >= kMicrosPerSecond) {
+    return value_error("invalid or out-of-range time");
+  }
+  return TimeOfDay::from_hms(hour, minute, second, microsecond * 1000);
+}
+
+// The parts handed to the datetime constructors: a leap second loses its extra second.
+struct TimeParts {
+  int hour;
+  int minute;
+  int second;
+  int microsecond;
+  bool leap_second;
+};
+
+TimeParts split(const TimeOfDay& time) {
+  const bool leap = time.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
+  const std::uint32_t nanos = leap ? time.nanos - kNanosPerSecond : time.nanos;
+  return {static_cast<int>(time.seconds / 3600), static_cast<int>(time.seconds / 60 % 60),
+          static_cast<int>(time.seconds % 60), static_cast<int>(nanos / 1000), leap};
+}
+
+// Issues the leap-second warning after a value was made; a warning that raises goes to the
+// unraisable-exception hook, and the value stands.
+PyResult<Ref> warn_if_leap(PyResult<Ref> made, bool leap_second) {
+  if (made.ok() && leap_second && PyErr_WarnEx(PyExc_UserWarning, kLeapSecondWarning, 0) < 0) {
+    PyErr_WriteUnraisable(made.value().get());
+  }
+  return made;
+}
+
+// Whole microseconds of a duration, truncated toward zero; nothing when they do not fit.
+std::optional<std::int64_t> whole_microseconds(const Duration& duration) {
+  std::int64_t seconds = duration.seconds;
+  std::int64_t nanos = duration.nanos;
+  if (seconds < 0 && nanos > 0) {
+    seconds += 1;
+    nanos -= kNanosPerSecond;
+  }
+  std::int64_t micros;
+  if (__builtin_mul_overflow(seconds, kMicrosPerSecond, &micros) ||
+      __builtin_add_overflow(micros, nanos / 1000, &micros)) {
+    return std::nullopt;
+  }
+  return micros;
+}
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool is_numpy_bool(PyObject* object) {
+  PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
+  Ref module = Ref::steal(PyObject_GetAttrString(type, "__module__"));
+  Ref name = Ref::steal(PyObject_GetAttrString(type, "__name__"));
+  PyErr_Clear();
+  return module && name && PyUnicode_Check(module.get()) && PyUnicode_Check(name.get()) &&
+         PyUnicode_CompareWithASCIIString(module.get(), "numpy") == 0 &&
+         (PyUnicode_CompareWithASCIIString(name.get(), "bool_") == 0 ||
+          PyUnicode_CompareWithASCIIString(name.get(), "bool") == 0);
+}
+
+PyResult<bool> numpy_bool(PyObject* object) {
+  PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
+  Ref method = Ref::steal(PyObject_GetAttrString(type, "__bool__"));
+  if (!method) {
+    PyErr_Clear();
+    PyErr_Format(PyExc_TypeError, "object of type '%S' does not define a '__bool__' conversion",
+                 type);
+    return PyError::fetch();
+  }
+  PLENVORA_TRY(Ref answer, checked(PyObject_CallFunctionObjArgs(method.get(), object, nullptr)));
+  if (answer.get() != Py_True && answer.get() != Py_False) return wrong_type(answer.get(), "bool");
+  return answer.get() == Py_True;
+}
+
+}  // namespace
+
+PyError wrong_type(PyObject* object, const char* target) {
+  PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
+  Ref name = Ref::steal(PyObject_GetAttrString(type, "__qualname__"));
+  if (!name) return PyError::fetch();
+  PyErr_Format(PyExc_TypeError, "'%U' object cannot be cast as '%s'", name.get(), target);
+  return PyError::fetch();
+}
+
+PyResult<Instant> instant_from_python(PyObject* object) {
+  const Interpreter& names = interpreter();
+  PLENVORA_TRY(const bool is_datetime, is_instance(object, names.datetime));
+  if (!is_datetime) return wrong_type(object, "datetime");
+  PLENVORA_TRY(Ref zone, checked(PyObject_GetAttr(object, names.tzinfo)));
+  if (zone.get() != Py_None) return type_error("expected a datetime without tzinfo");
+  PLENVORA_TRY(const Date date, read_date(object));
+  PLENVORA_TRY(const TimeOfDay time, read_time(object));
+  return Instant{date, time};
+}
+
+PyResult<Date> date_from_python(PyObject* object) {
+  PLENVORA_TRY(const bool is_date, is_instance(object, interpreter().date));
+  if (!is_date) return wrong_type(object, "date");
+  return read_date(object);
+}
+
+PyResult<TimeOfDay> time_of_day_from_python(PyObject* object) {
+  PLENVORA_TRY(const bool is_time, is_instance(object, interpreter().time));
+  if (!is_time) return wrong_type(object, "time");
+  return read_time(object);
+}
+
+PyResult<Duration> duration_from_python(PyObject* object) {
+  const Interpreter& names = interpreter();
+  PLENVORA_TRY(const std::int64_t days, int64_attribute(object, names.days));
+  PLENVORA_TRY(const std::int64_t seconds, int64_attribute(object, names.seconds));
+  PLENVORA_TRY(const std::int64_t micros, int64_attribute(object, names.microseconds));
+  std::int64_t day_seconds;
+  if (__builtin_mul_overflow(days, 86'400, &day_seconds) || day_seconds > kMaxWholeSeconds ||
+      day_seconds < -kMaxWholeSeconds) {
+    throw_fault("duration days out of bounds");
+  }
+  if (seconds > kMaxWholeSeconds || seconds < -kMaxWholeSeconds) {
+    throw_fault("duration seconds out of bounds");
+  }
+  const std::int64_t micro_seconds = floor_div(micros, kMicrosPerSecond);
+  const Duration fraction{micro_seconds,
+                          static_cast<std::int32_t>((micros - micro_seconds * kMicrosPerSecond) * 1000)};
+  return Duration::from_seconds(day_seconds) + Duration::from_seconds(seconds) + fraction;
+}
+
+PyResult<std::int64_t> int64_from_python(PyObject* object) {
+  Ref index;
+  if (!PyLong_Check(object)) {
+    PLENVORA_TRY(index, checked(PyNumber_Index(object)));
+    object = index.get();
+  }
+  const long long value = PyLong_AsLongLong(object);
+  if (value == -1 && PyErr_Occurred()) return PyError::fetch();
+  return static_cast<std::int64_t>(value);
+}
+
+PyResult<std::int32_t> int32_from_python(PyObject* object) {
+  Ref index;
+  if (!PyLong_Check(object)) {
+    PLENVORA_TRY(index, checked(PyNumber_Index(object)));
+    object = index.get();
+  }
+  const long value = PyLong_AsLong(object);
+  if (value == -1 && PyErr_Occurred()) return PyError::fetch();
+  // The interpreter's long is wider than 32 bits here; refuse like a 32-bit long would.
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max()) {
+    return Error{ErrorKind::kOverflowError, "Python int too large to convert to C long"};
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+PyResult<std::uint8_t> uint8_from_python(PyObject* object) {
+  PLENVORA_TRY(const std::int32_t value, int32_from_python(object));
+  if (value < 0 || value > 255) return Error{ErrorKind::kOverflowError, kOutOfRange};
+  return static_cast<std::uint8_t>(value);
+}
+
+PyResult<bool> bool_from_python(PyObject* object) {
+  if (object == Py_True || object == Py_False) return object == Py_True;
+  if (is_numpy_bool(object)) return numpy_bool(object);
+  return wrong_type(object, "bool");
+}
+
+PyResult<std::string> text_from_python(PyObject* object) {
+  if (!PyUnicode_Check(object)) return wrong_type(object, "str");
+  PLENVORA_TRY(Ref bytes, checked(PyUnicode_AsUTF8String(object)));
+  char* data;
+  Py_ssize_t size;
+  if (PyBytes_AsStringAndSize(bytes.get(), &data, &size) < 0) return PyError::fetch();
+  return std::string(data, static_cast<std::size_t>(size));
+}
+
+PyResult<std::vector<Instant>> instants_from_python(PyObject* object) {
+  if (PyUnicode_Check(object)) return type_error("a str cannot be turned into a list of values");
+  if (!PySequence_Check(object)) return wrong_type(object, "Sequence");
+  std::vector<Instant> instants;
+  const Py_ssize_t size = PySequence_Size(object);
+  if (size < 0) {
+    PyErr_Clear();
+  } else {
+    instants.reserve(static_cast<std::size_t>(size));
+  }
+  PLENVORA_TRY(Ref iterator, checked(PyObject_GetIter(object)));
+  while (Ref item = Ref::steal(PyIter_Next(iterator.get()))) {
+    PLENVORA_TRY(const Instant instant, instant_from_python(item.get()));
+    instants.push_back(instant);
+  }
+  if (PyErr_Occurred()) return PyError::fetch();
+  return instants;
+}
+
+PyResult<Ref> instant_to_python(const Instant& instant) {
+  const CivilDate date = instant.date.civil();
+  const TimeParts time = split(instant.time);
+  return warn_if_leap(checked(PyObject_CallFunction(interpreter().datetime, "iiiiiii", date.year,
+                                                    date.month, date.day, time.hour, time.minute,
+                                                    time.second, time.microsecond)),
+                      time.leap_second);
+}
+
+PyResult<Ref> time_of_day_to_python(const TimeOfDay& time_of_day) {
+  const TimeParts time = split(time_of_day);
+  return warn_if_leap(checked(PyObject_CallFunction(interpreter().time, "iiii", time.hour,
+                                                    time.minute, time.second, time.microsecond)),
+                      time.leap_second);
+}
+
+PyResult<Ref> duration_to_timedelta(const Duration& duration) {
+  const std::optional<std::int64_t> micros = whole_microseconds(duration);
+  if (!micros) return overflow_error("Duration is outside Python timedelta range.");
+  const std::int64_t days = floor_div(*micros, kMicrosPerDay);
+  const std::int64_t rest = *micros - days * kMicrosPerDay;
+  return checked(PyObject_CallFunction(interpreter().timedelta, "LLL", static_cast<long long>(days),
+                                       static_cast<long long>(rest / kMicrosPerSecond),
+                                       static_cast<long long>(rest % kMicrosPerSecond)));
+}
+
+Result<std::int64_t> duration_to_ticks(const Duration& duration) {
+  const std::optional<std::int64_t> micros = whole_microseconds(duration);
+  std::int64_t ticks;
+  if (!micros || __builtin_mul_overflow(*micros, 10, &ticks)) {
+    return overflow_error("Duration tick overflow.");
+  }
+  return ticks;
+}
+
+PyResult<Ref> int_to_python(std::int64_t value) { return checked(PyLong_FromLongLong(value)); }
+
+PyResult<Ref> bool_to_python(bool value) { return Ref::borrow(value ? Py_True : Py_False); }
+
+PyResult<Ref> text_to_python(const std::string& text) {
+  return checked(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())));
+}
+
+}  // namespace plenvora::python

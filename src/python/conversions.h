@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/time_values.h"
+#include "python/py_error.h"
+
+namespace plenvora::python {
+
+// The wrong-type TypeError: "'<type qualname>' object cannot be cast as '<target>'".
+PyError wrong_type(PyObject* object, const char* target);
+
+// Python to native. Each takes a borrowed object and returns the value or the error record;
+// callers apply the argument error rule (Arguments::convert) where the argument is named.
+PyResult<Instant> instant_from_python(PyObject* object);      // naive datetime.datetime
+PyResult<Date> date_from_python(PyObject* object);            // datetime.date (or datetime)
+PyResult<TimeOfDay> time_of_day_from_python(PyObject* object);  // datetime.time, tzinfo ignored
+// A timedelta, or any object with integer days, seconds and microseconds; bounds are faults.
+PyResult<Duration> duration_from_python(PyObject* object);
+PyResult<std::int64_t> int64_from_python(PyObject* object);
+PyResult<std::int32_t> int32_from_python(PyObject* object);
+PyResult<std::uint8_t> uint8_from_python(PyObject* object);
+PyResult<bool> bool_from_python(PyObject* object);  // True, False or a NumPy bool
+PyResult<std::string> text_from_python(PyObject* object);
+PyResult<std::vector<Instant>> instants_from_python(PyObject* object);  // a sequence, not a str
+
+// Native to Python: each returns a new reference or the error record.
+PyResult<Ref> instant_to_python(const Instant& instant);
+PyResult<Ref> time_of_day_to_python(const TimeOfDay& time);
+PyResult<Ref> duration_to_timedelta(const Duration& duration);
+PyResult<Ref> int_to_python(std::int64_t value);
+PyResult<Ref> bool_to_python(bool value);
+PyResult<Ref> text_to_python(const std::string& text);
+
+// The duration in 100-nanosecond ticks (whole microseconds truncated toward zero, times 10), or
+// OverflowError "Duration tick overflow.".
+Result<std::int64_t> duration_to_ticks(const Duration& duration);
+
+}  // namespace plenvora::python
