@@ -11,5 +11,5 @@ ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 
 # Python: install the module into a virtual environment and run the Python tests.
 python3 -m venv build/venv
-build/venv/bin/python -m pip install -q . pytest
+build/venv/bin/python -m pip install -q . pytest hypothesis
 build/venv/bin/python -m pytest tests/python -q

@@ -11,12 +11,12 @@
 #include "engine/instant_queries.h"
 #include "engine/time_window.h"
 #include "engine/timeline_analysis.h"
+#include "engine/work_search.h"
 
 namespace plenvora {
 
 inline constexpr std::string_view kOutsideTimestamp = "Timestamp is outside the compiled timeline.";
 inline constexpr std::string_view kOutsideRange = "Range is outside the compiled timeline.";
-inline constexpr std::string_view kNegativeDuration = "Duration cannot be negative.";
 
 // A calendar evaluated once over [start, end). The segments are those of build_capacity_timeline
 // over that range: in time order, non-empty, covering it without gap, no two neighbours of equal

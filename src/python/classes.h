@@ -55,13 +55,17 @@
 
 #include "definition/definition.h"
 #include "engine/calendar.h"
+#include "engine/instant_queries.h"
+#include "engine/timeline.h"
+#include "engine/timeline_analysis.h"
+#include "engine/timeline_batch.h"
+#include "engine/work_search.h"
 #include "engine/time_window.h"
 #include "python/instances.h"
 
 namespace plenvora::python {
 
-// Placeholder records of classes whose engine records do not exist yet. The developer of each
-// class replaces its placeholder with the engine record.
+// The records of the two query classes: a calendar copy with the bound instant or range.
 struct PointQueryRecord {
   PlenvoraCalendar calendar;
   Instant instant;
@@ -71,15 +75,6 @@ struct RangeQueryRecord {
   Instant start;
   Instant end;
 };
-struct TimelineRecord {};
-struct TimelineBatchRecord {
-  std::vector<TimelineRecord> timelines;
-};
-struct InstantAnalysisRecord {};
-struct TimelineAnalysisRecord {};
-struct WindowMatchRecord {};
-struct WorkingTimeTraceRecord {};
-struct WorkingTimeTraceStepRecord {};
 
 // In registration order.
 extern ClassDef day_of_week_class;
@@ -111,14 +106,14 @@ template <> inline ClassDef& class_of<PlenvoraCalendar>() { return calendar_clas
 template <> inline ClassDef& class_of<Definition>() { return definition_class; }
 template <> inline ClassDef& class_of<PointQueryRecord>() { return point_query_class; }
 template <> inline ClassDef& class_of<RangeQueryRecord>() { return range_query_class; }
-template <> inline ClassDef& class_of<TimelineRecord>() { return timeline_class; }
-template <> inline ClassDef& class_of<TimelineBatchRecord>() { return timeline_batch_class; }
-template <> inline ClassDef& class_of<InstantAnalysisRecord>() { return instant_analysis_class; }
-template <> inline ClassDef& class_of<TimelineAnalysisRecord>() { return timeline_analysis_class; }
+template <> inline ClassDef& class_of<PlenvoraTimeline>() { return timeline_class; }
+template <> inline ClassDef& class_of<PlenvoraTimelineBatch>() { return timeline_batch_class; }
+template <> inline ClassDef& class_of<PlenvoraInstantAnalysis>() { return instant_analysis_class; }
+template <> inline ClassDef& class_of<PlenvoraTimelineAnalysis>() { return timeline_analysis_class; }
 template <> inline ClassDef& class_of<PlenvoraStateWindow>() { return state_window_class; }
-template <> inline ClassDef& class_of<WindowMatchRecord>() { return window_match_class; }
-template <> inline ClassDef& class_of<WorkingTimeTraceRecord>() { return working_time_trace_class; }
-template <> inline ClassDef& class_of<WorkingTimeTraceStepRecord>() { return working_time_trace_step_class; }
+template <> inline ClassDef& class_of<PlenvoraWindowMatch>() { return window_match_class; }
+template <> inline ClassDef& class_of<WorkingTimeTrace>() { return working_time_trace_class; }
+template <> inline ClassDef& class_of<WorkingTimeTraceStep>() { return working_time_trace_step_class; }
 
 // Making instances (new references; the record is freed on error).
 inline PyResult<Ref> create_time_window_object(TimeWindow r) { return create_object(std::move(r)); }
@@ -129,15 +124,15 @@ inline PyResult<Ref> create_calendar_object(PlenvoraCalendar r) { return create_
 inline PyResult<Ref> create_definition_object(Definition r) { return create_object(std::move(r)); }
 inline PyResult<Ref> create_point_query_object(PointQueryRecord r) { return create_object(std::move(r)); }
 inline PyResult<Ref> create_range_query_object(RangeQueryRecord r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_timeline_object(TimelineRecord r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_timeline_batch_object(TimelineBatchRecord r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_timeline_batch_object_of_type(PyTypeObject* type, TimelineBatchRecord r) { return create_object_of_type(type, std::move(r)); }
-inline PyResult<Ref> create_instant_analysis_object(InstantAnalysisRecord r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_timeline_analysis_object(TimelineAnalysisRecord r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_timeline_object(PlenvoraTimeline r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_timeline_batch_object(PlenvoraTimelineBatch r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_timeline_batch_object_of_type(PyTypeObject* type, PlenvoraTimelineBatch r) { return create_object_of_type(type, std::move(r)); }
+inline PyResult<Ref> create_instant_analysis_object(PlenvoraInstantAnalysis r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_timeline_analysis_object(PlenvoraTimelineAnalysis r) { return create_object(std::move(r)); }
 inline PyResult<Ref> create_state_window_object(PlenvoraStateWindow r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_window_match_object(WindowMatchRecord r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_working_time_trace_object(WorkingTimeTraceRecord r) { return create_object(std::move(r)); }
-inline PyResult<Ref> create_working_time_trace_step_object(WorkingTimeTraceStepRecord r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_window_match_object(PlenvoraWindowMatch r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_working_time_trace_object(WorkingTimeTrace r) { return create_object(std::move(r)); }
+inline PyResult<Ref> create_working_time_trace_step_object(WorkingTimeTraceStep r) { return create_object(std::move(r)); }
 
 // Shared borrows of `self`, held until the returned holder goes.
 inline auto borrow_time_window(PyObject* self) { return borrow<TimeWindow>(self); }
@@ -148,14 +143,14 @@ inline auto borrow_calendar(PyObject* self) { return borrow<PlenvoraCalendar>(se
 inline auto borrow_definition(PyObject* self) { return borrow<Definition>(self); }
 inline auto borrow_point_query(PyObject* self) { return borrow<PointQueryRecord>(self); }
 inline auto borrow_range_query(PyObject* self) { return borrow<RangeQueryRecord>(self); }
-inline auto borrow_timeline(PyObject* self) { return borrow<TimelineRecord>(self); }
-inline auto borrow_timeline_batch(PyObject* self) { return borrow<TimelineBatchRecord>(self); }
-inline auto borrow_instant_analysis(PyObject* self) { return borrow<InstantAnalysisRecord>(self); }
-inline auto borrow_timeline_analysis(PyObject* self) { return borrow<TimelineAnalysisRecord>(self); }
+inline auto borrow_timeline(PyObject* self) { return borrow<PlenvoraTimeline>(self); }
+inline auto borrow_timeline_batch(PyObject* self) { return borrow<PlenvoraTimelineBatch>(self); }
+inline auto borrow_instant_analysis(PyObject* self) { return borrow<PlenvoraInstantAnalysis>(self); }
+inline auto borrow_timeline_analysis(PyObject* self) { return borrow<PlenvoraTimelineAnalysis>(self); }
 inline auto borrow_state_window(PyObject* self) { return borrow<PlenvoraStateWindow>(self); }
-inline auto borrow_window_match(PyObject* self) { return borrow<WindowMatchRecord>(self); }
-inline auto borrow_working_time_trace(PyObject* self) { return borrow<WorkingTimeTraceRecord>(self); }
-inline auto borrow_working_time_trace_step(PyObject* self) { return borrow<WorkingTimeTraceStepRecord>(self); }
+inline auto borrow_window_match(PyObject* self) { return borrow<PlenvoraWindowMatch>(self); }
+inline auto borrow_working_time_trace(PyObject* self) { return borrow<WorkingTimeTrace>(self); }
+inline auto borrow_working_time_trace_step(PyObject* self) { return borrow<WorkingTimeTraceStep>(self); }
 
 // Own-class arguments: shared borrow, errors under the argument error rule.
 inline auto borrow_time_window_argument(PyObject* o, const char* name) { return borrow_argument<TimeWindow>(o, name); }
@@ -165,16 +160,16 @@ inline auto borrow_definition_argument(PyObject* o, const char* name) { return b
 // Plain instance checks: the object itself (borrowed) or the wrong-type error; no borrow.
 inline auto cast_to_time_window(PyObject* o) { return cast_to<TimeWindow>(o); }
 inline auto cast_to_calendar(PyObject* o) { return cast_to<PlenvoraCalendar>(o); }
-inline auto cast_to_timeline(PyObject* o) { return cast_to<TimelineRecord>(o); }
+inline auto cast_to_timeline(PyObject* o) { return cast_to<PlenvoraTimeline>(o); }
 inline auto cast_to_state_window(PyObject* o) { return cast_to<PlenvoraStateWindow>(o); }
-inline auto cast_to_window_match(PyObject* o) { return cast_to<WindowMatchRecord>(o); }
+inline auto cast_to_window_match(PyObject* o) { return cast_to<PlenvoraWindowMatch>(o); }
 
 // Result lists: a new list of new instances, records moved in.
 inline PyResult<Ref> time_windows_to_list(std::vector<TimeWindow> r) { return records_to_list(std::move(r)); }
 inline PyResult<Ref> weekly_rules_to_list(std::vector<PlenvoraWeeklyRule> r) { return records_to_list(std::move(r)); }
 inline PyResult<Ref> state_windows_to_list(std::vector<PlenvoraStateWindow> r) { return records_to_list(std::move(r)); }
-inline PyResult<Ref> window_matches_to_list(std::vector<WindowMatchRecord> r) { return records_to_list(std::move(r)); }
-inline PyResult<Ref> instant_analyses_to_list(std::vector<InstantAnalysisRecord> r) { return records_to_list(std::move(r)); }
+inline PyResult<Ref> window_matches_to_list(std::vector<PlenvoraWindowMatch> r) { return records_to_list(std::move(r)); }
+inline PyResult<Ref> instant_analyses_to_list(std::vector<PlenvoraInstantAnalysis> r) { return records_to_list(std::move(r)); }
 // clang-format on
 
 // None when absent, otherwise a new TimeWindow.

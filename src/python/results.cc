@@ -16,7 +16,7 @@ PyGetSetDef instant_analysis_properties[] = {
 
 PyType_Slot instant_analysis_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<InstantAnalysisRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<PlenvoraInstantAnalysis>)},
     {Py_tp_methods, instant_analysis_methods},
     {Py_tp_getset, instant_analysis_properties},
     {0, nullptr},
@@ -24,7 +24,7 @@ PyType_Slot instant_analysis_slots[] = {
 
 PyType_Spec instant_analysis_spec = {
     /* .name */ "plenvora.PlenvoraInstantAnalysis",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<InstantAnalysisRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<PlenvoraInstantAnalysis>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ instant_analysis_slots,
@@ -41,7 +41,7 @@ PyGetSetDef timeline_analysis_properties[] = {
 
 PyType_Slot timeline_analysis_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<TimelineAnalysisRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<PlenvoraTimelineAnalysis>)},
     {Py_tp_methods, timeline_analysis_methods},
     {Py_tp_getset, timeline_analysis_properties},
     {0, nullptr},
@@ -49,7 +49,7 @@ PyType_Slot timeline_analysis_slots[] = {
 
 PyType_Spec timeline_analysis_spec = {
     /* .name */ "plenvora.PlenvoraTimelineAnalysis",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<TimelineAnalysisRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<PlenvoraTimelineAnalysis>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ timeline_analysis_slots,
@@ -91,7 +91,7 @@ PyGetSetDef window_match_properties[] = {
 
 PyType_Slot window_match_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<WindowMatchRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<PlenvoraWindowMatch>)},
     {Py_tp_methods, window_match_methods},
     {Py_tp_getset, window_match_properties},
     {0, nullptr},
@@ -99,7 +99,7 @@ PyType_Slot window_match_slots[] = {
 
 PyType_Spec window_match_spec = {
     /* .name */ "plenvora.PlenvoraWindowMatch",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<WindowMatchRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<PlenvoraWindowMatch>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ window_match_slots,
@@ -116,7 +116,7 @@ PyGetSetDef working_time_trace_properties[] = {
 
 PyType_Slot working_time_trace_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<WorkingTimeTraceRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<WorkingTimeTrace>)},
     {Py_tp_methods, working_time_trace_methods},
     {Py_tp_getset, working_time_trace_properties},
     {0, nullptr},
@@ -124,7 +124,7 @@ PyType_Slot working_time_trace_slots[] = {
 
 PyType_Spec working_time_trace_spec = {
     /* .name */ "plenvora.WorkingTimeTrace",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<WorkingTimeTraceRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<WorkingTimeTrace>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ working_time_trace_slots,
@@ -141,7 +141,7 @@ PyGetSetDef working_time_trace_step_properties[] = {
 
 PyType_Slot working_time_trace_step_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<WorkingTimeTraceStepRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<WorkingTimeTraceStep>)},
     {Py_tp_methods, working_time_trace_step_methods},
     {Py_tp_getset, working_time_trace_step_properties},
     {0, nullptr},
@@ -149,7 +149,7 @@ PyType_Slot working_time_trace_step_slots[] = {
 
 PyType_Spec working_time_trace_step_spec = {
     /* .name */ "plenvora.WorkingTimeTraceStep",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<WorkingTimeTraceStepRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<WorkingTimeTraceStep>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ working_time_trace_step_slots,

@@ -16,7 +16,7 @@ PyGetSetDef timeline_properties[] = {
 
 PyType_Slot timeline_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<TimelineRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<PlenvoraTimeline>)},
     {Py_tp_methods, timeline_methods},
     {Py_tp_getset, timeline_properties},
     {0, nullptr},
@@ -24,7 +24,7 @@ PyType_Slot timeline_slots[] = {
 
 PyType_Spec timeline_spec = {
     /* .name */ "plenvora.PlenvoraTimeline",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<TimelineRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<PlenvoraTimeline>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ timeline_slots,
@@ -42,7 +42,7 @@ PyGetSetDef timeline_batch_properties[] = {
 // The constructor slot refuses until the constructor and its class doc are added.
 PyType_Slot timeline_batch_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
-    {Py_tp_dealloc, slot_function(&dealloc<TimelineBatchRecord>)},
+    {Py_tp_dealloc, slot_function(&dealloc<PlenvoraTimelineBatch>)},
     {Py_tp_methods, timeline_batch_methods},
     {Py_tp_getset, timeline_batch_properties},
     {0, nullptr},
@@ -50,7 +50,7 @@ PyType_Slot timeline_batch_slots[] = {
 
 PyType_Spec timeline_batch_spec = {
     /* .name */ "plenvora.PlenvoraTimelineBatch",
-    /* .basicsize */ static_cast<int>(sizeof(Instance<TimelineBatchRecord>)),
+    /* .basicsize */ static_cast<int>(sizeof(Instance<PlenvoraTimelineBatch>)),
     /* .itemsize */ 0,
     /* .flags */ Py_TPFLAGS_DEFAULT,
     /* .slots */ timeline_batch_slots,
