@@ -1,5 +1,7 @@
 #include "engine/open_windows.h"
 
+#include <algorithm>
+
 #include "engine/capacity.h"
 
 namespace plenvora {
@@ -7,23 +9,32 @@ namespace {
 
 // What remains of each opening window once every closing window (sorted by start) is cut out of
 // it, in opening order. An opening window stops being cut as soon as nothing of it is left.
+// Closing windows that end at or before an opening window's start, or start at or after its end,
+// leave it whole and are not visited.
 std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& opening,
                                             const std::vector<TimeWindow>& closing) {
+  // reach[i]: the latest end among closing[0..i], so it never decreases.
+  std::vector<Instant> reach;
+  reach.reserve(closing.size());
+  for (const TimeWindow& c : closing) {
+    reach.push_back(reach.empty() ? c.end : std::max(reach.back(), c.end));
+  }
   std::vector<TimeWindow> out;
   out.reserve(opening.size());
   std::vector<TimeWindow> pieces;
   std::vector<TimeWindow> remaining;
   for (const TimeWindow& open : opening) {
     pieces.assign(1, open);
-    for (const TimeWindow& c : closing) {
+    auto first = std::upper_bound(reach.begin(), reach.end(), open.start) - reach.begin();
+    for (auto c = closing.begin() + first; c != closing.end() && c->start < open.end; ++c) {
       remaining.clear();
       for (const TimeWindow& p : pieces) {
-        if (p.start >= c.end || c.start >= p.end) {
+        if (p.start >= c->end || c->start >= p.end) {
           remaining.push_back(p);
           continue;
         }
-        if (p.start < c.start) remaining.push_back({p.start, c.start});
-        if (c.end < p.end) remaining.push_back({c.end, p.end});
+        if (p.start < c->start) remaining.push_back({p.start, c->start});
+        if (c->end < p.end) remaining.push_back({c->end, p.end});
       }
       pieces.swap(remaining);
       if (pieces.empty()) break;
