@@ -41,6 +41,12 @@ class FieldScanner {
 
   void skip_white_space() {
     while (pos_ < text_.size()) {
+      const auto c = static_cast<unsigned char>(text_[pos_]);
+      if (c < 0x80) {  // most texts are ASCII: no need to decode
+        if (!is_unicode_white_space(c)) return;
+        ++pos_;
+        continue;
+      }
       std::size_t next = pos_;
       if (!is_unicode_white_space(decode_utf8(text_, next))) return;
       pos_ = next;

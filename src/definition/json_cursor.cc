@@ -116,13 +116,21 @@ Error JsonCursor::syntax_error(std::string_view message) const {
 
 Status JsonCursor::read_string(std::string_view& out) {
   const std::size_t start = ++pos_;
-  scratch_.clear();
+  skip_plain_run();
+  // Without escapes the text is the raw bytes between the quotes, and needs no copy.
+  if (!at_end() && byte() == '"') {
+    out = text_.substr(start, pos_ - start);
+    ++pos_;
+    return {};
+  }
+  scratch_.assign(text_.substr(start, pos_ - start));
   if (Status status = scan_string(&scratch_); !status.ok()) return status;
-  // Without escapes the decoded text is the raw text between the quotes.
-  const std::size_t raw_length = pos_ - 1 - start;
-  out =
-      scratch_.size() == raw_length ? text_.substr(start, raw_length) : std::string_view(scratch_);
+  out = scratch_;
   return {};
+}
+
+void JsonCursor::skip_plain_run() {
+  while (!at_end() && byte() != '"' && byte() != '\\' && byte() >= 0x20) ++pos_;
 }
 
 // From just after the opening quote through the closing one. With a buffer, the characters are
@@ -130,7 +138,7 @@ Status JsonCursor::read_string(std::string_view& out) {
 Status JsonCursor::scan_string(std::string* decoded) {
   for (;;) {
     const std::size_t run = pos_;
-    while (!at_end() && byte() != '"' && byte() != '\\' && byte() >= 0x20) ++pos_;
+    skip_plain_run();
     if (decoded) decoded->append(text_.substr(run, pos_ - run));
     if (at_end()) return syntax_error(kEofWhileParsingString);
     if (byte() == '"') {

@@ -77,6 +77,8 @@ class JsonCursor {
   bool at_end() const { return pos_ == text_.size(); }
   unsigned char byte() const { return static_cast<unsigned char>(text_[pos_]); }
 
+  // Up to the next quotation mark, backslash or control character.
+  void skip_plain_run();
   Status scan_string(std::string* decoded);
   Status scan_escape(std::string* decoded);
   Status scan_hex4(std::uint32_t& unit);
