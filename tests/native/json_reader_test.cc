@@ -327,6 +327,20 @@ TEST(JsonReader, SkipsDeepNestingWithoutRecursion) {
             "EOF while parsing a list at line 1 column " + std::to_string(unclosed.size()));
 }
 
+TEST(JsonReader, HugeNumbers) {
+  const std::string digits(1'000'000, '9');
+  const std::string prefix = R"({"defaultCapacity":)";
+  const Case kCases[] = {
+      {prefix + digits + "}", "number out of range at line 1 column 1000019"},
+      {prefix + "1e-" + digits + "}",
+       "invalid type: floating point `0.0`, expected i32 at line 1 column 1000022"},
+      {prefix + "0." + digits + "}",
+       "invalid type: floating point `1.0`, expected i32 at line 1 column 1000021"},
+      {R"({"x":)" + digits + "}", "missing field `defaultCapacity` at line 1 column 1000006"},
+  };
+  expect_messages(std::begin(kCases), std::end(kCases));
+}
+
 TEST(JsonReader, ReadsLongLists) {
   std::string text = R"({"defaultCapacity":1,"openRules":[)";
   constexpr int kRules = 100'000;
@@ -338,6 +352,16 @@ TEST(JsonReader, ReadsLongLists) {
   const Definition definition = read_ok(text);
   ASSERT_EQ(definition.openRules.size(), static_cast<std::size_t>(kRules));
   EXPECT_EQ(definition.openRules.back().day, (kRules - 1) % 7);
+}
+
+// Entries that share an id are all read; only building a calendar merges them.
+TEST(JsonReader, KeepsEntriesWithTheSameId) {
+  const Definition definition =
+      read_ok(R"([1,[],[],[],[],[],[["a",0,"2024-01-01T00:00:00","2024-01-01T00:00:00",1],)"
+              R"(["a",2,"2024-01-01T00:00:00","2024-01-01T00:00:00",3]]])");
+  ASSERT_EQ(definition.entries.size(), 2u);
+  EXPECT_EQ(definition.entries[0].kind, 0);
+  EXPECT_EQ(definition.entries[1].kind, 2);
 }
 
 }  // namespace
