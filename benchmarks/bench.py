@@ -1,0 +1,419 @@
+"""Times plenvora against the libraries people pick for working-time arithmetic.
+
+Run it through benchmarks/run.sh, which prepares the environment. Every workload first checks
+that plenvora and the library it is compared with give the same answers, then prints the median
+time per operation, the ratio of the other library's time to plenvora's, and the peak growth of
+resident memory during the run.
+"""
+
+import argparse
+import datetime as dt
+import gc
+import json
+import operator
+import random
+import statistics
+import sys
+import time
+from importlib import metadata
+
+import plenvora
+
+Calendar = plenvora.PlenvoraCalendar
+YEAR_START, YEAR_END = dt.datetime(2025, 1, 1), dt.datetime(2026, 1, 1)
+HOUR, DAY = dt.timedelta(hours=1), dt.timedelta(days=1)
+# The reference calendar's holidays, the same twelve days in every year it is asked about.
+HOLIDAY_DAYS = [(1, 1), (1, 20), (2, 17), (4, 18), (4, 21), (5, 26),
+                (7, 4), (9, 1), (10, 13), (11, 11), (11, 27), (12, 25)]
+HOLIDAYS = [dt.date(y, m, d) for y in (2025, 2026, 2027) for m, d in HOLIDAY_DAYS]
+CHUNK = 100  # operations timed together; the median is taken over chunks
+
+results = []  # (workload, what, value, met, goal) for the closing summary
+notes = []  # check lines, printed under the table they belong to
+
+
+# ---------------------------------------------------------------- measuring
+
+def _status_kib(key):
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith(key):
+                return int(line.split()[1])
+    raise KeyError(key)
+
+
+def measure(op, inputs, chunk=CHUNK, budget=None, scale=1):
+    """Calls op(*x) for each x of inputs, timed in chunks.
+
+    Returns (median seconds per operation, answers, resident memory peak growth in bytes).
+    With a budget in seconds it stops after the chunk that passes it, so a slow library is timed
+    on a prefix of the inputs; len(answers) says how many. scale divides each operation's time,
+    for an operation that handles scale items at once.
+    """
+    gc.collect()
+    with open("/proc/self/clear_refs", "w") as refs:
+        refs.write("5")  # resets the peak resident size to the current one
+    base = _status_kib("VmRSS")
+    answers, per_op = [], []
+    deadline = time.perf_counter() + budget if budget else None
+    for i in range(0, len(inputs), chunk):
+        part = inputs[i:i + chunk]
+        t0 = time.perf_counter()
+        out = [op(*x) for x in part]
+        t1 = time.perf_counter()
+        answers += out
+        per_op.append((t1 - t0) / (len(part) * scale))
+        if deadline and t1 > deadline:
+            break
+    return statistics.median(per_op), answers, (_status_kib("VmHWM") - base) * 1024
+
+
+def fmt_time(seconds):
+    for unit, size in (("s", 1), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= size:
+            return f"{seconds / size:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+def fmt_bytes(count):
+    return f"{count / 2**20:.1f} MiB"
+
+
+def table_head(title):
+    flush_notes()
+    print(f"\n### {title}\n")
+    print("| ops | library | median per op | ratio to plenvora | peak memory |")
+    print("|---:|---|---:|---:|---:|")
+
+
+def row(ops, name, timing, mine=None, timed=None):
+    per_op, answers, peak = timing
+    ratio = f"{per_op / mine[0]:,.1f}×" if mine else "1×"
+    label = f"{ops:,}" if timed is None or timed >= ops else f"{ops:,} ({timed:,} timed)"
+    print(f"| {label} | {name} | {fmt_time(per_op)} | {ratio} | {fmt_bytes(peak)} |")
+    return per_op / mine[0] if mine else 1.0
+
+
+def flush_notes():
+    if notes:
+        print()
+        print("\n".join(notes))
+        notes.clear()
+
+
+def check(what, mine, theirs, same, peer_fault=None):
+    """Notes whether the answers agree on every operation both made, and returns whether they do.
+
+    peer_fault(i) picks out disagreements that are a known fault of the other library; they are
+    counted apart and named in the note.
+    """
+    count = min(len(mine), len(theirs))
+    bad = [i for i in range(count) if not same(mine[i], theirs[i])]
+    known = [i for i in bad if peer_fault and peer_fault(i)]
+    bad = sorted(set(bad) - set(known))
+    line = f"- check, {count:,} operations, {what}: "
+    if bad:
+        i = bad[0]
+        line += f"DISAGREE on {len(bad):,} (first: {mine[i]!r} against {theirs[i]!r})"
+    else:
+        line += f"agree on {count - len(known):,}"
+    if known:
+        line += f"; {len(known):,} differ by the other library's fault: {peer_fault.__doc__}"
+    notes.append(line)
+    return not bad
+
+
+def target(workload, what, value, ok, goal):
+    results.append((workload, what, value, ok, goal))
+
+
+def pending(workload, *needs):
+    """True, with a line saying so, when the installed module lacks a member the workload uses."""
+    missing = [f"{cls.__name__}.{name}" for cls, name in needs if not hasattr(cls, name)]
+    if missing:
+        print(f"\n### {workload}\n\npending: the installed plenvora has no {', '.join(missing)}")
+    return bool(missing)
+
+
+# ---------------------------------------------------------------- inputs
+
+def random_instants(count, seed, start=YEAR_START, days=365):
+    rng = random.Random(seed)
+    return [start + dt.timedelta(seconds=rng.randrange(days * 86400)) for _ in range(count)]
+
+
+def random_pairs(count, span_days, seed):
+    rng = random.Random(seed)
+    return [(a, a + dt.timedelta(seconds=rng.randrange(span_days * 86400)))
+            for a in random_instants(count, seed)]
+
+
+def reference_calendar(with_break=True):
+    """Monday to Friday 09:00-17:00, a 12:00-13:00 break, the twelve holidays a year."""
+    calendar = Calendar.Weekdays(dt.time(9), dt.time(17))
+    if with_break:
+        calendar.AddWeekdayBreakRule(dt.time(12), dt.time(13))
+    for day in HOLIDAYS:
+        calendar.AddHoliday(day)
+    return calendar
+
+
+def businesstimedelta_rules():
+    import businesstimedelta as btd
+    weekdays = [0, 1, 2, 3, 4]
+    return btd.Rules([
+        btd.WorkDayRule(start_time=dt.time(9), end_time=dt.time(17), working_days=weekdays),
+        btd.LunchTimeRule(start_time=dt.time(12), end_time=dt.time(13), working_days=weekdays),
+        btd.HolidayRule(HOLIDAYS),
+    ])
+
+
+def seconds_of(delta):
+    return delta // dt.timedelta(seconds=1)
+
+
+# ---------------------------------------------------------------- workloads
+
+def working_duration(sizes, budget):
+    if pending("1. GetWorkingDuration", (Calendar, "GetWorkingDuration")):
+        return
+    from businesstime import BusinessTime
+    calendar, flat = reference_calendar(), reference_calendar(with_break=False)
+    rules = businesstimedelta_rules()
+    daily = BusinessTime(business_hours=(dt.time(9), dt.time(17)), holidays=HOLIDAYS)
+    flat_seconds = lambda d: d.days * 8 * 3600 + d.seconds  # businesstime counts 8-hour days
+    mine_by_span = {}
+    for span in (30, 365):
+        table_head(f"1. GetWorkingDuration, spans up to {span} days")
+        for n in sizes:
+            pairs = random_pairs(n, span, seed=n + span)
+            mine = measure(calendar.GetWorkingDuration, pairs)
+            mine_flat = measure(flat.GetWorkingDuration, pairs)
+            peer = measure(rules.difference, pairs, budget=budget)
+            daily_peer = measure(daily.businesstimedelta, pairs, budget=budget)
+            agree = check("businesstimedelta", [seconds_of(d) for d in mine[1]],
+                          [d.hours * 3600 + d.seconds for d in peer[1]], operator.eq)
+            mine_flat_seconds = [seconds_of(d) for d in mine_flat[1]]
+            daily_seconds = [flat_seconds(d) for d in daily_peer[1]]
+
+            def evening_to_evening(i):
+                """businesstime counts nothing from after closing to after closing on the next working day"""
+                (a, b), closing = pairs[i], dt.time(17)
+                return (a.time() >= closing and b.time() >= closing and daily_seconds[i] == 0
+                        and mine_flat_seconds[i] == 8 * 3600)
+
+            agree_flat = check("businesstime, calendar without the break", mine_flat_seconds,
+                               daily_seconds, operator.eq, evening_to_evening)
+            row(n, "plenvora", mine)
+            r1 = row(n, "businesstimedelta", peer, mine, len(peer[1]))
+            row(n, "plenvora, no break", mine_flat)
+            r2 = row(n, "businesstime, no break", daily_peer, mine_flat, len(daily_peer[1]))
+            target("1", f"{n:,} pairs ≤{span} d vs businesstimedelta", r1, agree and r1 >= 500, "≥ 500×")
+            target("1", f"{n:,} pairs ≤{span} d vs businesstime", r2, agree_flat and r2 >= 20, "≥ 20×")
+            mine_by_span.setdefault(n, []).append(mine[0])
+    for n, (short, long) in mine_by_span.items():
+        growth = long / short
+        target("1", f"{n:,} pairs: time per call 365 d / 30 d", growth, growth <= 1.5, "flat (≤ 1.5)")
+
+
+def add_work_duration(sizes, budget):
+    if pending("2. AddWorkDuration", (Calendar, "AddWorkDuration")):
+        return
+    import pandas as pd
+    import businesstimedelta as btd
+    calendar = reference_calendar()
+    forty = dt.timedelta(hours=40)
+    offset = pd.offsets.CustomBusinessHour(n=40, start=["09:00", "13:00"], end=["12:00", "17:00"],
+                                           holidays=HOLIDAYS)
+    peer_delta = btd.BusinessTimeDelta(businesstimedelta_rules(), hours=40)
+
+    def same(mine, theirs):
+        # A library may land on the start of the next working period where plenvora stops at
+        # the end of the last one: the same place in working time.
+        low, high = sorted((mine, theirs))
+        return calendar.GetWorkingDuration(low, high) == dt.timedelta(0)
+
+    table_head("2. AddWorkDuration of 40 working hours")
+    for n in sizes:
+        starts = random_instants(n, seed=n + 2)
+        mine = measure(calendar.AddWorkDuration, [(s, forty) for s in starts])
+        panda = measure(operator.add, [(pd.Timestamp(s), offset) for s in starts], budget=budget)
+        peer = measure(operator.add, [(s, peer_delta) for s in starts], budget=budget)
+        agree_pd = check("pandas CustomBusinessHour", mine[1],
+                         [t.to_pydatetime() for t in panda[1]], same)
+        agree_btd = check("businesstimedelta", mine[1],
+                          [t.replace(tzinfo=None) for t in peer[1]], same)
+        row(n, "plenvora", mine)
+        r1 = row(n, "pandas CustomBusinessHour", panda, mine, len(panda[1]))
+        r2 = row(n, "businesstimedelta", peer, mine, len(peer[1]))
+        target("2", f"{n:,} starts vs pandas", r1, agree_pd and r1 >= 100, "≥ 100×")
+        target("2", f"{n:,} starts vs businesstimedelta", r2, agree_btd and r2 >= 200, "≥ 200×")
+
+
+def timeline_capacities(sizes, repeats):
+    if pending("3. GetCapacitiesAt", (Calendar, "Compile"),
+               (plenvora.PlenvoraTimeline, "GetCapacitiesAt")):
+        return
+    calendar = reference_calendar()
+    timeline = calendar.Compile(YEAR_START, YEAR_END)
+    floor = Calendar.Window(YEAR_START, YEAR_END).Compile(YEAR_START, YEAR_END)
+    segments = len(timeline.GetStateWindows(YEAR_START, YEAR_END))
+    table_head(f"3. GetCapacitiesAt on a one-year timeline ({segments:,} segments), per instant")
+    for n in sizes:
+        instants = random_instants(n, seed=n + 3)
+        mine = measure(timeline.GetCapacitiesAt, [(instants,)] * repeats, chunk=1, scale=n)
+        base = measure(floor.GetCapacitiesAt, [(instants,)] * repeats, chunk=1, scale=n)
+        sample = instants[:2000]
+        agree = check("the calendar's GetCapacityAt", mine[1][0][:len(sample)],
+                      [calendar.GetCapacityAt(x) for x in sample], operator.eq)
+        row(n, "plenvora", mine)
+        ratio = 1 / row(n, "floor: a single-segment timeline", base, mine)
+        target("3", f"{n:,} instants, one-year timeline / floor", ratio, agree and ratio <= 1.5, "≤ 1.5×")
+
+
+def busy_calendar(years):
+    """The reference calendar with 100 holidays and 50 Saturday windows over the years."""
+    rng = random.Random(4)
+    calendar = reference_calendar()
+    days = (dt.datetime(2025 + years, 1, 1) - YEAR_START).days
+    for day in rng.sample(range(days), 100):
+        calendar.AddHoliday((YEAR_START + day * DAY).date())
+    saturdays = [d for d in range(days) if (YEAR_START + d * DAY).weekday() == 5]
+    for day in rng.sample(saturdays, 50):
+        start = YEAR_START + day * DAY + 9 * HOUR
+        calendar.AddOpenWindow(start, start + 4 * HOUR)
+    return calendar
+
+
+def two_shift_composite():
+    """The reference calendar at capacity 2 composed with a two-shift calendar whose capacity
+    is overridden to 1 every fifth week and to 3 every seventh."""
+    reference = reference_calendar().SetDefaultCapacity(2)
+    shifts = Calendar.Weekdays(dt.time(6), dt.time(14)).AddWeekdayOpenRule(dt.time(14), dt.time(22))
+    shifts.SetDefaultCapacity(2)
+    monday = dt.datetime(2024, 12, 30)
+    for week in range(0, 110):
+        if week % 5 == 0 or week % 7 == 0:
+            start = monday + week * 7 * DAY
+            shifts.AddCapacityOverride(start, start + 5 * DAY, 1 if week % 5 == 0 else 3)
+    return reference.And(shifts)
+
+
+def compile_and_search(sizes, repeats):
+    if pending("4. Compile, GetStateWindows, CanWork, FindFirstSlot", (Calendar, "Compile"),
+               (Calendar, "GetStateWindows"), (Calendar, "CanWork"), (Calendar, "FindFirstSlot")):
+        return
+    calendar = busy_calendar(10)
+    ten_years_end = dt.datetime(2035, 1, 1)
+    table_head("4. Compile and the state windows of a calendar with 100 holidays and 50 one-off windows")
+    one = measure(calendar.Compile, [(YEAR_START, YEAR_END)] * repeats, chunk=1)
+    ten = measure(calendar.Compile, [(YEAR_START, ten_years_end)] * max(1, repeats // 10), chunk=1)
+    timeline = one[1][0]
+    states = measure(calendar.GetStateWindows, [(YEAR_START, YEAR_END)] * repeats, chunk=1)
+    compiled_states = measure(timeline.GetStateWindows, [(YEAR_START, YEAR_END)] * repeats, chunk=1)
+    check("calendar and timeline state windows", states[1][:1], compiled_states[1][:1], operator.eq)
+    row(1, "Compile, one year", one)
+    row(1, "Compile, ten years", ten)
+    row(1, "calendar GetStateWindows, one year", states)
+    row(1, "timeline GetStateWindows, one year", compiled_states)
+    target("4", "Compile, one year, per year", one[0], one[0] < 1e-3, "< 1 ms")
+    target("4", "Compile, ten years, per year", ten[0] / 10, ten[0] / 10 < 1e-3, "< 1 ms")
+
+    table_head("4. CanWork on one-hour windows; FindFirstSlot of 4 hours at capacity 2 on a composite")
+    composite = two_shift_composite()
+    compiled = composite.Compile(YEAR_START, dt.datetime(2027, 1, 1))
+    four = 4 * HOUR
+    for n in sizes:
+        starts = random_instants(n, seed=n + 4)
+        windows = [(plenvora.TimeWindow(s, s + HOUR),) for s in starts]
+        can = measure(calendar.CanWork, windows)
+        check("CanWork against GetWorkingDuration", can[1],
+              [calendar.GetWorkingDuration(s, s + HOUR) == HOUR for s in starts], operator.eq)
+        slot = measure(composite.FindFirstSlot, [(s, four, 2) for s in starts])
+        sample = starts[:2000]
+        check("FindFirstSlot against the compiled composite", slot[1][:len(sample)],
+              [compiled.FindFirstSlot(s, four, 2) for s in sample], operator.eq)
+        row(n, "CanWork, one-hour window", can)
+        row(n, "FindFirstSlot, composite", slot)
+
+
+def json_round_trip(repeats):
+    if pending("5. FromJson and ToJson", (Calendar, "FromJson"), (Calendar, "ToJson")):
+        return
+    calendar = reference_calendar()
+    setters = (calendar.SetOpenWindow, calendar.SetClosedWindow)
+    for i in range(1000):
+        start = YEAR_START + i * 8 * HOUR
+        if i % 3 == 2:
+            calendar.SetCapacityWindow(f"entry-{i:04}", start, start + 2 * HOUR, i % 4 + 1)
+        else:
+            setters[i % 3](f"entry-{i:04}", start, start + 2 * HOUR)
+    text = calendar.ToJson()
+    data = json.loads(text)
+    table_head(f"5. FromJson and ToJson of a calendar with 1,000 entries ({len(text):,} bytes)")
+    read = measure(Calendar.FromJson, [(text,)] * repeats, chunk=1)
+    loads = measure(json.loads, [(text,)] * repeats, chunk=1)
+    write = measure(calendar.ToJson, [()] * repeats, chunk=1)
+    dumps = measure(json.dumps, [(data,)] * repeats, chunk=1)
+    agree_read = check("FromJson then ToJson against json.loads", [json.loads(read[1][0].ToJson())],
+                       [data], operator.eq)
+    agree_write = check("ToJson against json.dumps, parsed", [json.loads(write[1][0])],
+                        [json.loads(dumps[1][0])], operator.eq)
+    row(1, "plenvora FromJson", read)
+    r1 = 1 / row(1, "json.loads", loads, read)
+    row(1, "plenvora ToJson", write)
+    r2 = 1 / row(1, "json.dumps", dumps, write)
+    target("5", "FromJson / json.loads", r1, agree_read and r1 <= 2, "≤ 2×")
+    target("5", "ToJson / json.dumps", r2, agree_write and r2 <= 2, "≤ 2×")
+
+
+def week_queries(sizes):
+    if pending("6. One-week queries", (Calendar, "GetWorkingDuration"),
+               (Calendar, "GetOpenWindows"), (Calendar, "GetStateWindows")):
+        return
+    calendar = reference_calendar()
+    table_head("6. Calendar queries over one week, against converting their arguments")
+    for n in sizes:
+        weeks = [(s, s + 7 * DAY) for s in random_instants(n, seed=n + 6)]
+        floor = measure(plenvora.TimeWindow, weeks)
+        row(n, "floor: TimeWindow(start, end)", floor)
+        for name in ("GetWorkingDuration", "GetOpenWindows", "GetStateWindows"):
+            timing = measure(getattr(calendar, name), weeks)
+            ratio = timing[0] / floor[0]
+            print(f"| {n:,} | {name} | {fmt_time(timing[0])} | {ratio:.1f}× floor | {fmt_bytes(timing[2])} |")
+            target("6", f"{n:,} one-week {name} / floor", ratio, ratio <= 3, "≤ 3×")
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--quick", action="store_true", help="smaller counts, for a fast look")
+    quick = parser.parse_args().quick
+    sizes = [1_000, 10_000] if quick else [10_000, 100_000]
+    budget = 1.0 if quick else 5.0
+    repeats = 5 if quick else 20
+
+    versions = ", ".join(f"{name} {metadata.version(name)}"
+                         for name in ("businesstimedelta", "businesstime", "pandas"))
+    print(f"# plenvora {plenvora.__version__} on Python {sys.version.split()[0]}; {versions}")
+    print(f"Libraries slower than {budget:g} s per run are timed on the first operations only.")
+
+    working_duration(sizes, budget)
+    add_work_duration(sizes, budget)
+    timeline_capacities(sizes + ([] if quick else [1_000_000]), max(3, repeats // 4))
+    compile_and_search(sizes, repeats)
+    json_round_trip(repeats)
+    week_queries(sizes)
+
+    flush_notes()
+    print("\n### Targets\n")
+    print("| workload | measure | value | goal | met |")
+    print("|---|---|---:|---|---|")
+    for workload, what, value, ok, goal in results:
+        shown = fmt_time(value) if goal.endswith("ms") else f"{value:,.2f}×"
+        print(f"| {workload} | {what} | {shown} | {goal} | {'yes' if ok else 'NO'} |")
+
+
+if __name__ == "__main__":
+    main()
