@@ -31,4 +31,4 @@ export PYTHONMALLOC=malloc
 export PYTHONPATH="$PWD/$build${PYTHONPATH:+:$PYTHONPATH}"
 python3 -c 'import plenvora, sys; sys.exit(0 if "/build/sanitize/" in plenvora.__file__ else
   f"imported {plenvora.__file__}, not the sanitized build")'
-python3 -m pytest -q -p no:cacheprovider tests/python "$@"
+python3 -m pytest -q -p no:cacheprovider --capture=sys tests/python "$@"

@@ -162,6 +162,13 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// The remainder of a / b for b > 0, from 0 to b - 1; unlike a - floor_div(a, b) * b, it cannot
+// overflow near the ends of the 64-bit range.
+std::int64_t floor_mod(std::int64_t a, std::int64_t b) {
+  const std::int64_t r = a % b;
+  return r < 0 ? r + b : r;
+}
+
 bool is_numpy_bool(PyObject* object) {
   PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
   Ref module = Ref::steal(PyObject_GetAttrString(type, "__module__"));
@@ -235,7 +242,7 @@ PyResult<Duration> duration_from_python(PyObject* object) {
   }
   const std::int64_t micro_seconds = floor_div(micros, kMicrosPerSecond);
   const Duration fraction{micro_seconds,
-                          static_cast<std::int32_t>((micros - micro_seconds * kMicrosPerSecond) * 1000)};
+                          static_cast<std::int32_t>(floor_mod(micros, kMicrosPerSecond) * 1000)};
   return Duration::from_seconds(day_seconds) + Duration::from_seconds(seconds) + fraction;
 }
 
@@ -326,7 +333,7 @@ PyResult<Ref> duration_to_timedelta(const Duration& duration) {
   const std::optional<std::int64_t> micros = whole_microseconds(duration);
   if (!micros) return overflow_error("Duration is outside Python timedelta range.");
   const std::int64_t days = floor_div(*micros, kMicrosPerDay);
-  const std::int64_t rest = *micros - days * kMicrosPerDay;
+  const std::int64_t rest = floor_mod(*micros, kMicrosPerDay);
   return checked(PyObject_CallFunction(interpreter().timedelta, "LLL", static_cast<long long>(days),
                                        static_cast<long long>(rest / kMicrosPerSecond),
                                        static_cast<long long>(rest % kMicrosPerSecond)));
