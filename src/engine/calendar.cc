@@ -49,9 +49,7 @@ void release_components(std::vector<PlenvoraCalendar>& components) {
 Status check_rule(const PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
                   TimeOfDay end) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
-  if (day > 6) return value_error("Day must be in DayOfWeek range 0..6.");
-  if (start == end) return value_error("Start and end cannot be the same time.");
-  return {};
+  return check_weekly_rule(day, start, end);
 }
 
 Status check_window(const PlenvoraCalendar& calendar, const Instant& start, const Instant& end) {
@@ -89,6 +87,25 @@ PlenvoraCalendar& PlenvoraCalendar::operator=(PlenvoraCalendar&& other) noexcept
 
 PlenvoraCalendar::~PlenvoraCalendar() {
   if (!components.empty()) release_components(components);
+}
+
+Status check_weekly_rule(std::uint8_t day, TimeOfDay start, TimeOfDay end) {
+  if (day > 6) return value_error("Day must be in DayOfWeek range 0..6.");
+  if (start == end) return value_error("Start and end cannot be the same time.");
+  return {};
+}
+
+bool rule_holds(const PlenvoraWeeklyRule& rule, const Instant& instant) noexcept {
+  const std::uint8_t weekday = instant.date.weekday();
+  const TimeOfDay time = instant.time;
+  if (rule.start < rule.end) return rule.day == weekday && rule.start <= time && time < rule.end;
+  return (rule.day == weekday && time >= rule.start) ||
+         ((rule.day + 1) % 7 == weekday && time < rule.end);
+}
+
+TimeWindow rule_window_on(const PlenvoraWeeklyRule& rule, Date date) noexcept {
+  const Date end_date = rule.start < rule.end ? date : date.next_day().value_or(date);
+  return {at(date, rule.start), at(end_date, rule.end)};
 }
 
 Status check_editable(const PlenvoraCalendar& calendar) {

@@ -84,6 +84,17 @@ Status insert_capacity_override(PlenvoraCalendar& calendar, Instant start, Insta
 Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
                     Instant end, std::int32_t capacity);
 
+// The checks of a weekly rule, in this order: a day above 6, then equal start and end.
+Status check_weekly_rule(std::uint8_t day, TimeOfDay start, TimeOfDay end);
+
+// Whether the rule covers the instant: an overnight rule covers its day from start on and the
+// next day before end.
+bool rule_holds(const PlenvoraWeeklyRule& rule, const Instant& instant) noexcept;
+
+// The rule's window that begins on the date, whatever the date's weekday: it ends on the next
+// day for an overnight rule (on the same date when the date has no next day).
+TimeWindow rule_window_on(const PlenvoraWeeklyRule& rule, Date date) noexcept;
+
 // The composite refusal when the calendar is composite; success otherwise.
 Status check_editable(const PlenvoraCalendar& calendar);
 

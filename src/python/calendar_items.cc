@@ -1,6 +1,7 @@
 // The entry and capacity window classes.
 #include "python/classes.h"
 #include "python/entry.h"
+#include "python/field_property.h"
 
 namespace plenvora::python {
 namespace {
@@ -11,6 +12,10 @@ PyMethodDef entry_methods[] = {
 };
 
 PyGetSetDef entry_properties[] = {
+    field_property<&PlenvoraEntry::id, text_to_python>("Id"),
+    field_property<&PlenvoraEntry::kind, int_to_python>("Kind"),
+    field_property<&PlenvoraEntry::window, create_time_window_object>("Window"),
+    field_property<&PlenvoraEntry::capacity, int_to_python>("Capacity"),
     {},
 };
 
@@ -30,12 +35,21 @@ PyType_Spec entry_spec = {
     /* .slots */ entry_slots,
 };
 
+constexpr AliasPair entry_aliases[] = {
+    {"Id", "id"},
+    {"Kind", "kind"},
+    {"Window", "window"},
+    {"Capacity", "capacity"},
+};
+
 // PlenvoraCapacityWindow
 PyMethodDef capacity_window_methods[] = {
     {},
 };
 
 PyGetSetDef capacity_window_properties[] = {
+    field_property<&PlenvoraCapacityWindow::window, create_time_window_object>("Window"),
+    field_property<&PlenvoraCapacityWindow::capacity, int_to_python>("Capacity"),
     {},
 };
 
@@ -55,9 +69,15 @@ PyType_Spec capacity_window_spec = {
     /* .slots */ capacity_window_slots,
 };
 
+constexpr AliasPair capacity_window_aliases[] = {
+    {"Window", "window"},
+    {"Capacity", "capacity"},
+};
+
 }  // namespace
 
-ClassDef entry_class{"PlenvoraEntry", &entry_spec, {}, {}};
-ClassDef capacity_window_class{"PlenvoraCapacityWindow", &capacity_window_spec, {}, {}};
+ClassDef entry_class{"PlenvoraEntry", &entry_spec, {}, entry_aliases};
+ClassDef capacity_window_class{"PlenvoraCapacityWindow", &capacity_window_spec, {},
+                               capacity_window_aliases};
 
 }  // namespace plenvora::python

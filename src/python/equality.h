@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "python/classes.h"
+
+namespace plenvora::python {
+
+// The rich comparison of the classes that compare for equality only. Either operand that cannot
+// be borrowed as the class (another type, a borrow conflict) answers NotImplemented, so that the
+// interpreter falls back to its own rules; == and != compare the records; an ordering between
+// two instances raises ValueError "<class> only supports equality comparison.".
+template <class Record>
+PyResult<Ref> compare_for_equality(PyObject* self, PyObject* other, int op) {
+  auto mine = borrow<Record>(self);
+  if (!mine.ok()) return Ref::borrow(Py_NotImplemented);
+  auto theirs = borrow<Record>(other);
+  if (!theirs.ok()) return Ref::borrow(Py_NotImplemented);
+  const bool equal = *mine.value() == *theirs.value();
+  if (op == Py_EQ) return bool_to_python(equal);
+  if (op == Py_NE) return bool_to_python(!equal);
+  return value_error(std::string(class_of<Record>().name) + " only supports equality comparison.");
+}
+
+}  // namespace plenvora::python
