@@ -1,13 +1,13 @@
-// The calendar class: its tables, construction and properties. The query, composite and
-// serialisation members may live in further calendar_*.cc files; their method items and alias
-// pairs go into the tables here, in member-table order.
-#include "python/classes.h"
-#include "python/entry.h"
+// The calendar class: its constructor and Create, and its tables. The member bodies live in the
+// calendar_*.cc files (calendar_members.h). Methods, properties and alias pairs are listed in the
+// class's member-table order; a new member gets its method or property row and its alias pair.
+#include "python/calendar_members.h"
 
 namespace plenvora::python {
 namespace {
 
-constexpr const char* kClass = "PlenvoraCalendar";
+using namespace calendar;
+
 constexpr ParameterList kNew = describe(kClass, "PlenvoraCalendar()\n--\n\n");
 constexpr ParameterList kCreate = describe(kClass, "Create()\n--\n\n");
 
@@ -17,18 +17,60 @@ PyResult<Ref> construct(PyTypeObject* type, const Arguments&) {
 
 PyResult<Ref> create(PyObject*) { return create_calendar_object(PlenvoraCalendar{}); }
 
-PyResult<Ref> default_capacity(PyObject* self) {
-  PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return int_to_python(calendar->default_capacity);
-}
-
 PyMethodDef calendar_methods[] = {
     method<kCreate, create>(),
+    method<kWeekdays, weekdays>(),
+    method<kWindow, window>(),
+    method<kIntersect, intersect>(),
+    method<kAnd, and_>(),
+    // At, Between, Compile
+    method<kToDefinition, to_definition>(),
+    method<kToJson, to_json>(),
+    method<kFromDefinition, from_definition>(),
+    method<kFromJson, from_json>(),
+    // Analyze
+    method<kSetDefaultCapacity, set_default_capacity>(),
+    method<kCapacity, capacity>(),
+    method<kAddOpenRule, add_open_rule>(),
+    method<kAddWeekdayOpenRule, add_weekday_open_rule>(),
+    method<kOpenWeekdays, add_weekday_open_rule>(),
+    method<kAddBreakRule, add_break_rule>(),
+    method<kAddWeekdayBreakRule, add_weekday_break_rule>(),
+    method<kBreakWeekdays, add_weekday_break_rule>(),
+    method<kAddOpenWindow, add_open_window>(),
+    method<kOpen, add_open_window>(),
+    method<kAddHoliday, add_holiday>(),
+    method<kClose, close>(),
+    method<kAddDowntime, add_closed_window>(),
+    method<kDown, add_closed_window>(),
+    method<kAddClosedWindow, add_closed_window>(),
+    method<kAddCapacityOverride, add_capacity_override>(),
+    method<kSetOpenWindow, set_open_window>(),
+    method<kSetClosedWindow, set_closed_window>(),
+    method<kSetCapacityWindow, set_capacity_window>(),
+    method<kGetEntry, get_entry>(),
+    method<kRemoveEntry, remove_entry>(),
+    method<kClearOpenRules, clear_open_rules>(),
+    method<kClearOpenWindows, clear_open_windows>(),
+    method<kClearBreakRules, clear_break_rules>(),
+    method<kClearClosedWindows, clear_closed_windows>(),
+    method<kClearCapacityOverrides, clear_capacity_overrides>(),
+    method<kClearEntries, clear_entries>(),
+    method<kClear, clear>(),
+    // CanWork to FindFirstSlot
     {},
 };
 
 PyGetSetDef calendar_properties[] = {
     property<default_capacity>("DefaultCapacity"),
+    property<is_composite>("IsComposite"),
+    property<components>("Components"),
+    property<open_rules>("OpenRules"),
+    property<break_rules>("BreakRules"),
+    property<open_windows>("OpenWindows"),
+    property<closed_windows>("ClosedWindows"),
+    property<capacity_overrides>("CapacityOverrides"),
+    property<entries>("Entries"),
     {},
 };
 
@@ -51,7 +93,54 @@ PyType_Spec calendar_spec = {
 
 constexpr AliasPair calendar_aliases[] = {
     {"DefaultCapacity", "default_capacity"},
+    {"IsComposite", "is_composite"},
+    {"Components", "components"},
+    {"OpenRules", "open_rules"},
+    {"BreakRules", "break_rules"},
+    {"OpenWindows", "open_windows"},
+    {"ClosedWindows", "closed_windows"},
+    {"CapacityOverrides", "capacity_overrides"},
+    {"Entries", "entries"},
     {"Create", "create"},
+    {"Weekdays", "weekdays"},
+    {"Window", "window"},
+    {"Intersect", "intersect"},
+    {"And", "and_"},
+    // At, Between, Compile
+    {"ToDefinition", "to_definition"},
+    {"ToJson", "to_json"},
+    {"FromDefinition", "from_definition"},
+    {"FromJson", "from_json"},
+    // Analyze
+    {"SetDefaultCapacity", "set_default_capacity"},
+    {"Capacity", "capacity"},
+    {"AddOpenRule", "add_open_rule"},
+    {"AddWeekdayOpenRule", "add_weekday_open_rule"},
+    {"OpenWeekdays", "open_weekdays"},
+    {"AddBreakRule", "add_break_rule"},
+    {"AddWeekdayBreakRule", "add_weekday_break_rule"},
+    {"BreakWeekdays", "break_weekdays"},
+    {"AddOpenWindow", "add_open_window"},
+    {"Open", "open"},
+    {"AddHoliday", "add_holiday"},
+    {"Close", "close"},
+    {"AddDowntime", "add_downtime"},
+    {"Down", "down"},
+    {"AddClosedWindow", "add_closed_window"},
+    {"AddCapacityOverride", "add_capacity_override"},
+    {"SetOpenWindow", "set_open_window"},
+    {"SetClosedWindow", "set_closed_window"},
+    {"SetCapacityWindow", "set_capacity_window"},
+    {"GetEntry", "get_entry"},
+    {"RemoveEntry", "remove_entry"},
+    {"ClearOpenRules", "clear_open_rules"},
+    {"ClearOpenWindows", "clear_open_windows"},
+    {"ClearBreakRules", "clear_break_rules"},
+    {"ClearClosedWindows", "clear_closed_windows"},
+    {"ClearCapacityOverrides", "clear_capacity_overrides"},
+    {"ClearEntries", "clear_entries"},
+    {"Clear", "clear"},
+    // CanWork to FindFirstSlot
 };
 
 }  // namespace

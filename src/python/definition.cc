@@ -1,12 +1,39 @@
-// The PlenvoraDefinition class.
-#include "python/classes.h"
+// The PlenvoraDefinition class: a definition record as read from JSON text or taken from a
+// calendar. The record never changes; its values meet the calendar rules only in ToCalendar.
+#include "definition/definition_conversion.h"
+#include "definition/json_writer.h"
+#include "python/definition_arguments.h"
 #include "python/entry.h"
 
 namespace plenvora::python {
 namespace {
 
-// PlenvoraDefinition
+constexpr const char* kClass = "PlenvoraDefinition";
+constexpr ParameterList kToCalendar = describe(kClass, "ToCalendar($self)\n--\n\n");
+constexpr ParameterList kToJson = describe(kClass, "ToJson($self, indented=False)\n--\n\n");
+constexpr ParameterList kFromJson = describe(kClass, "FromJson(json)\n--\n\n");
+
+PyResult<Ref> to_calendar(PyObject* self) {
+  PLENVORA_TRY(const auto definition, borrow_definition(self));
+  PLENVORA_TRY(PlenvoraCalendar calendar, build_calendar_from_definition(*definition));
+  return create_calendar_object(std::move(calendar));
+}
+
+PyResult<Ref> to_json(PyObject* self, const Arguments& arguments) {
+  PLENVORA_TRY(const auto definition, borrow_definition(self));
+  PLENVORA_TRY(const bool indented, indented_argument(arguments));
+  return text_to_python(write_definition_json(*definition, indented));
+}
+
+PyResult<Ref> from_json(PyObject*, const Arguments& arguments) {
+  PLENVORA_TRY(Definition definition, definition_from_json_argument(arguments));
+  return create_definition_object(std::move(definition));
+}
+
 PyMethodDef definition_methods[] = {
+    method<kToCalendar, to_calendar>(),
+    method<kToJson, to_json>(),
+    method<kFromJson, from_json>(),
     {},
 };
 
@@ -30,8 +57,14 @@ PyType_Spec definition_spec = {
     /* .slots */ definition_slots,
 };
 
+constexpr AliasPair definition_aliases[] = {
+    {"ToCalendar", "to_calendar"},
+    {"ToJson", "to_json"},
+    {"FromJson", "from_json"},
+};
+
 }  // namespace
 
-ClassDef definition_class{"PlenvoraDefinition", &definition_spec, {}, {}};
+ClassDef definition_class{kClass, &definition_spec, {}, definition_aliases};
 
 }  // namespace plenvora::python
