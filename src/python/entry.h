@@ -22,7 +22,8 @@ void raise_fault(const char* message, const std::source_location& where);
 
 // The entry guard: runs the body, catching everything it throws, and turns its outcome into
 // what the interpreter expects: the new reference, or null with the error state set. Nothing
-// unwinds into the interpreter.
+// unwinds into the interpreter: a fault while the outcome is handed over meets noexcept and ends
+// the process with the runtime's diagnostic for an uncaught exception.
 template <class Body>
 PyObject* guard(Body&& body) noexcept {
   PyResult<Ref> outcome = PyError();

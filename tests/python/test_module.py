@@ -84,7 +84,8 @@ def test_class_flags():
 
 
 def test_calendar_construction_and_aliases():
-    assert PlenvoraCalendar.__text_signature__ == "()"
+    if sys.version_info >= (3, 10):  # 3.9 drops a class's signature when it makes the type
+        assert PlenvoraCalendar.__text_signature__ == "()"
     assert PlenvoraCalendar.Create.__text_signature__ == "()"
     assert PlenvoraCalendar.create is PlenvoraCalendar.Create
     assert PlenvoraCalendar.default_capacity is PlenvoraCalendar.DefaultCapacity
@@ -159,6 +160,18 @@ def test_duration_functions_fault(function, value, capsys):
         except Exception:  # a fault is not an Exception
             pytest.fail("caught by except Exception")
     assert "out of bounds" in capsys.readouterr().err
+
+
+def test_fault_raised_by_python_code_called_from_native_code(capsys):
+    class Index:
+        def __index__(self):
+            plenvora.Seconds(10**16)
+
+    with pytest.raises(fault_class(), match="^seconds out of bounds$"):
+        plenvora.Hours(Index())
+    err = capsys.readouterr().err
+    assert "Python code called from native code raised a fault" in err
+    assert "PlenvoraFault: seconds out of bounds" in err  # the exception, printed with the notice
 
 
 def test_duration_function_argument_errors():
