@@ -1,3 +1,4 @@
+import sys
 from datetime import date, datetime, time, timezone
 
 import pytest
@@ -126,7 +127,8 @@ def test_aliases_are_the_members(cls, pairs):
 
 
 def test_signatures():
-    assert PlenvoraWeeklyRule.__text_signature__ == "(day, start, end)"
+    if sys.version_info >= (3, 10):  # 3.9 drops a class's signature when it makes the type
+        assert PlenvoraWeeklyRule.__text_signature__ == "(day, start, end)"
+        assert TimeWindow.__text_signature__ == "(start, end)"
     assert PlenvoraWeeklyRule.ToWindow.__text_signature__ == "($self, date)"
-    assert TimeWindow.__text_signature__ == "(start, end)"
     assert TimeWindow.Overlaps.__text_signature__ == "($self, other)"
