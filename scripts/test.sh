@@ -12,7 +12,7 @@ ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 # Python: build the wheel, check that it keeps to the 3.9 stable ABI, install it into a virtual
 # environment and run the Python tests.
 python3 -m venv build/venv
-build/venv/bin/python -m pip install -q pytest hypothesis abi3audit
+build/venv/bin/python -m pip install -q pytest hypothesis abi3audit mypy
 rm -rf build/dist
 build/venv/bin/python -m pip wheel -q --no-deps -w build/dist .
 build/venv/bin/abi3audit --strict --assume-minimum-abi3 3.9 build/dist/plenvora-*.whl
@@ -22,3 +22,7 @@ build/venv/bin/python -m pytest tests/python -q -p no:cacheprovider
 # The same built file under every Python 3 from 3.9 to 3.13 present here: each imports it, and
 # the oldest and the newest also run the Python tests.
 bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvora; print(plenvora.__file__)')"
+
+# Type stubs: check them against the installed module, then type-check the examples with them.
+build/venv/bin/python -m mypy.stubtest plenvora
+build/venv/bin/python -m mypy --strict examples
