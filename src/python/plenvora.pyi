@@ -183,14 +183,160 @@ class PlenvoraCalendar:
     def DefaultCapacity(self) -> int:
         """The capacity wherever the calendar is open and no override applies (1 when created)."""
     default_capacity = DefaultCapacity
+    @property
+    def IsComposite(self) -> bool: ...
+    is_composite = IsComposite
+    @property
+    def Components(self) -> list[PlenvoraCalendar]:
+        """Copies of the calendars that a composite was made of."""
+    components = Components
+    @property
+    def OpenRules(self) -> list[PlenvoraWeeklyRule]: ...
+    open_rules = OpenRules
+    @property
+    def BreakRules(self) -> list[PlenvoraWeeklyRule]: ...
+    break_rules = BreakRules
+    @property
+    def OpenWindows(self) -> list[TimeWindow]: ...
+    open_windows = OpenWindows
+    @property
+    def ClosedWindows(self) -> list[TimeWindow]:
+        """Closed windows, holidays included."""
+    closed_windows = ClosedWindows
+    @property
+    def CapacityOverrides(self) -> list[PlenvoraCapacityWindow]: ...
+    capacity_overrides = CapacityOverrides
+    @property
+    def Entries(self) -> list[PlenvoraEntry]: ...
+    entries = Entries
     @staticmethod
     def Create() -> PlenvoraCalendar:
         """A new empty calendar."""
     create = Create
+    @staticmethod
+    def Weekdays(start: time, end: time) -> PlenvoraCalendar:
+        """A new calendar open Monday to Friday from start to end."""
+    weekdays = Weekdays
+    @staticmethod
+    def Window(start: datetime, end: datetime) -> PlenvoraCalendar:
+        """A new calendar with the one open window [start, end)."""
+    window = Window
+    @staticmethod
+    def Intersect(*calendars: PlenvoraCalendar) -> PlenvoraCalendar:
+        """A composite of copies of the calendars (a plain copy for a single calendar)."""
+    intersect = Intersect
+    def And(self, other: PlenvoraCalendar) -> PlenvoraCalendar:
+        """A composite of copies of this calendar and other."""
+    and_ = And
+    def ToDefinition(self) -> PlenvoraDefinition:
+        """The definition of a simple calendar; a composite raises RuntimeError."""
+    to_definition = ToDefinition
+    def ToJson(self, indented: bool = False) -> str:
+        """The definition as JSON text; a composite raises RuntimeError."""
+    to_json = ToJson
+    @staticmethod
+    def FromDefinition(definition: PlenvoraDefinition) -> PlenvoraCalendar: ...
+    from_definition = FromDefinition
+    @staticmethod
+    def FromJson(json: str) -> PlenvoraCalendar:
+        """Read a definition document; errors are ValueErrors ending in the line and column."""
+    from_json = FromJson
+    def SetDefaultCapacity(self, capacity: SupportsIndex) -> PlenvoraCalendar: ...
+    set_default_capacity = SetDefaultCapacity
+    @overload
+    def Capacity(self, capacity: SupportsIndex, /) -> PlenvoraCalendar:
+        """Set the default capacity."""
+    @overload
+    def Capacity(self, start: datetime, end: datetime, capacity: SupportsIndex, /) -> PlenvoraCalendar:
+        """Add a capacity override over [start, end)."""
+    capacity = Capacity
+    def AddOpenRule(self, day: SupportsIndex, start: time, end: time) -> PlenvoraCalendar:
+        """Open every week on day from start to end; start after end runs overnight."""
+    add_open_rule = AddOpenRule
+    def AddWeekdayOpenRule(self, start: time, end: time) -> PlenvoraCalendar:
+        """Add the open rule for each day Monday to Friday."""
+    add_weekday_open_rule = AddWeekdayOpenRule
+    def OpenWeekdays(self, start: time, end: time) -> PlenvoraCalendar: ...
+    open_weekdays = OpenWeekdays
+    def AddBreakRule(self, day: SupportsIndex, start: time, end: time) -> PlenvoraCalendar:
+        """Close every week on day from start to end; start after end runs overnight."""
+    add_break_rule = AddBreakRule
+    def AddWeekdayBreakRule(self, start: time, end: time) -> PlenvoraCalendar:
+        """Add the break rule for each day Monday to Friday."""
+    add_weekday_break_rule = AddWeekdayBreakRule
+    def BreakWeekdays(self, start: time, end: time) -> PlenvoraCalendar: ...
+    break_weekdays = BreakWeekdays
+    def AddOpenWindow(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Open [start, end) once, whatever the weekly rules say."""
+    add_open_window = AddOpenWindow
+    def Open(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    open = Open
+    def AddHoliday(self, date: date) -> PlenvoraCalendar:
+        """Close the whole day, midnight to midnight."""
+    add_holiday = AddHoliday
+    @overload
+    def Close(self, date: date, /) -> PlenvoraCalendar:
+        """Add the holiday of date."""
+    @overload
+    def Close(self, start: datetime, end: datetime, /) -> PlenvoraCalendar:
+        """Add the closed window [start, end)."""
+    close = Close
+    def AddDowntime(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    add_downtime = AddDowntime
+    def Down(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    down = Down
+    def AddClosedWindow(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Close [start, end); closed windows win over every opening item."""
+    add_closed_window = AddClosedWindow
+    def AddCapacityOverride(
+        self, start: datetime, end: datetime, capacity: SupportsIndex
+    ) -> PlenvoraCalendar:
+        """Use capacity instead of the default where the calendar is open in [start, end)."""
+    add_capacity_override = AddCapacityOverride
+    def SetOpenWindow(self, id: str, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Add or replace the open entry id."""
+    set_open_window = SetOpenWindow
+    def SetClosedWindow(self, id: str, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Add or replace the closed entry id."""
+    set_closed_window = SetClosedWindow
+    def SetCapacityWindow(
+        self, id: str, start: datetime, end: datetime, capacity: SupportsIndex
+    ) -> PlenvoraCalendar:
+        """Add or replace the capacity entry id."""
+    set_capacity_window = SetCapacityWindow
+    def GetEntry(self, id: str) -> PlenvoraEntry | None: ...
+    get_entry = GetEntry
+    def RemoveEntry(self, id: str) -> bool:
+        """True when an entry with exactly this id was removed."""
+    remove_entry = RemoveEntry
+    def ClearOpenRules(self) -> PlenvoraCalendar: ...
+    clear_open_rules = ClearOpenRules
+    def ClearOpenWindows(self) -> PlenvoraCalendar: ...
+    clear_open_windows = ClearOpenWindows
+    def ClearBreakRules(self) -> PlenvoraCalendar: ...
+    clear_break_rules = ClearBreakRules
+    def ClearClosedWindows(self) -> PlenvoraCalendar:
+        """Remove every closed window, holidays included."""
+    clear_closed_windows = ClearClosedWindows
+    def ClearCapacityOverrides(self) -> PlenvoraCalendar: ...
+    clear_capacity_overrides = ClearCapacityOverrides
+    def ClearEntries(self) -> PlenvoraCalendar: ...
+    clear_entries = ClearEntries
+    def Clear(self) -> PlenvoraCalendar:
+        """Back to a new calendar: everything removed, default capacity 1."""
+    clear = Clear
 
 @final
 class PlenvoraDefinition:
     """The serialisable definition of a simple calendar."""
+
+    def ToCalendar(self) -> PlenvoraCalendar: ...
+    to_calendar = ToCalendar
+    def ToJson(self, indented: bool = False) -> str: ...
+    to_json = ToJson
+    @staticmethod
+    def FromJson(json: str) -> PlenvoraDefinition: ...
+    from_json = FromJson
 
 @final
 class PlenvoraPointQuery:
