@@ -28,6 +28,8 @@ fi
 export LD_PRELOAD="$(gcc -print-file-name=libasan.so):$(gcc -print-file-name=libubsan.so)"
 export ASAN_OPTIONS=detect_leaks=0
 export PYTHONMALLOC=malloc
+# The leak check's loops serve here to reach freed objects; a few calls per case are enough.
+export PLENVORA_LEAK_LOOPS="${PLENVORA_LEAK_LOOPS:-50}"
 export PYTHONPATH="$PWD/$build${PYTHONPATH:+:$PYTHONPATH}"
 python3 -c 'import plenvora, sys; sys.exit(0 if "/build/sanitize/" in plenvora.__file__ else
   f"imported {plenvora.__file__}, not the sanitized build")'
