@@ -1,4 +1,5 @@
 import datetime as dt
+import re
 import subprocess
 import sys
 
@@ -50,6 +51,31 @@ def test_constants_and_aliases(cls, constants):
         assert type(getattr(cls, name)) is int
         assert getattr(cls, name) == value
         assert getattr(cls, alias) is getattr(cls, name)
+
+
+CONSTANT_CLASSES = {"DayOfWeek", "PlenvoraEntryKind", "PlenvoraWindowKind"}
+
+
+def alias_of(class_name, member):
+    if member == "And":
+        return "and_"
+    snake = re.sub(r"(?<!^)([A-Z])", r"_\1", member)
+    return snake.upper() if class_name in CONSTANT_CLASSES else snake.lower()
+
+
+@pytest.mark.parametrize("class_name", CLASSES)
+def test_every_member_has_its_alias(class_name):
+    cls = getattr(plenvora, class_name)
+    members = [name for name in vars(cls) if name[0].isupper() and not name.isupper()]
+    for name in members:  # through the class, so a static method gives its plain function
+        assert getattr(cls, alias_of(class_name, name)) is getattr(cls, name), name
+    aliases = {alias_of(class_name, name) for name in members}
+    assert {name for name in vars(cls) if not name.startswith("__")} == set(members) | aliases
+
+
+def test_static_method_alias_is_the_plain_function():
+    assert PlenvoraCalendar.create is PlenvoraCalendar.Create
+    assert PlenvoraCalendar().create().DefaultCapacity == 1
 
 
 def test_functions_are_separate_and_bound_to_the_module():
