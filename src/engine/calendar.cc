@@ -161,12 +161,18 @@ Status insert_capacity_override(PlenvoraCalendar& calendar, Instant start, Insta
   return {};
 }
 
-Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
-                    Instant end, std::int32_t capacity) {
+Status check_entry(const PlenvoraCalendar& calendar, std::string_view id, std::uint8_t kind,
+                   Instant start, Instant end, std::int32_t capacity) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
   if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
   if (kind == kEntryCapacity && capacity < 0) return value_error(std::string(kNegativeCapacity));
   if (end < start) return value_error(std::string(kEndBeforeStart));
+  return {};
+}
+
+Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
+                    Instant end, std::int32_t capacity) {
+  if (Status s = check_entry(calendar, id, kind, start, end, capacity); !s.ok()) return s;
   PlenvoraEntry entry{std::move(id), {start, end}, capacity, kind};
   auto same_id = [&](const PlenvoraEntry& e) { return e.id == entry.id; };
   auto found = std::find_if(calendar.entries.begin(), calendar.entries.end(), same_id);

@@ -84,6 +84,11 @@ Status insert_capacity_override(PlenvoraCalendar& calendar, Instant start, Insta
 Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
                     Instant end, std::int32_t capacity);
 
+// The checks of upsert_entry, in its order: a composite calendar, a blank id, a negative
+// capacity of a Capacity entry, then end before start.
+Status check_entry(const PlenvoraCalendar& calendar, std::string_view id, std::uint8_t kind,
+                   Instant start, Instant end, std::int32_t capacity);
+
 // The checks of a weekly rule, in this order: a day above 6, then equal start and end.
 Status check_weekly_rule(std::uint8_t day, TimeOfDay start, TimeOfDay end);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace plenvora {
 namespace {
 
@@ -72,6 +75,28 @@ TEST(DefinitionConversion, ReplayKeepsWhatTheEditsAccept) {
       {" a", {day_at(1, 6), day_at(1, 7)}, -5, 5},
   };
   EXPECT_EQ(calendar.value().entries, expected);
+}
+
+// Entries drawn from a small pool of ids, so that many repeat: the calendar built from the
+// definition holds what upsert_entry makes of the same entries one by one.
+TEST(DefinitionConversion, EntriesMatchUpsertingThemInTurn) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 50; ++round) {
+    Definition definition;
+    PlenvoraCalendar upserted;
+    const int pool = 1 + round % 12;
+    for (int i = 0; i < 40; ++i) {
+      const EntryDefinition entry{"id" + std::to_string(rng() % pool),
+                                  static_cast<std::uint8_t>(rng() % 3), day_at(1, i % 12),
+                                  day_at(2, i % 12), static_cast<std::int32_t>(rng() % 5)};
+      definition.entries.push_back(entry);
+      ASSERT_TRUE(upsert_entry(upserted, entry.id, entry.kind, entry.start, entry.end,
+                               entry.capacity).ok());
+    }
+    const Result<PlenvoraCalendar> built = build_calendar_from_definition(definition);
+    ASSERT_TRUE(built.ok());
+    EXPECT_EQ(built.value().entries, upserted.entries) << "round " << round;
+  }
 }
 
 void expect_same_items(const PlenvoraCalendar& a, const PlenvoraCalendar& b) {
