@@ -131,6 +131,7 @@ def pending(workload, *needs):
     """True, with a line saying so, when the installed module lacks a member the workload uses."""
     missing = [f"{cls.__name__}.{name}" for cls, name in needs if not hasattr(cls, name)]
     if missing:
+        flush_notes()
         print(f"\n### {workload}\n\npending: the installed plenvora has no {', '.join(missing)}")
     return bool(missing)
 
