@@ -20,6 +20,41 @@ Instant search_end(const Instant& start, const std::optional<Instant>& search_un
   return search_until ? *search_until : start + kDefaultSearchSpan;
 }
 
+// The chunks of split_search_range, made one at a time, so that a search that ends in its first
+// chunks does not pay for the rest of a range that may be years long.
+class SearchChunks {
+ public:
+  SearchChunks(const Instant& start, const Instant& search_until, const Duration& overlap)
+      : cursor_(start), until_(search_until), done_(!(start < search_until)) {
+    if (done_) return;
+    // An overlap as long as the whole range gives one chunk either way; capping it there keeps
+    // the chunk length within the duration bound.
+    const Duration shared = std::min(overlap, search_until - start);
+    step_ = shared < kGrowingOverlap ? kWeek - shared : std::max(kWeek, shared);
+    length_ = shared + step_;
+  }
+
+  // The next chunk, or nothing after the last.
+  std::optional<TimeWindow> next() {
+    if (done_) return std::nullopt;
+    if (until_ - cursor_ <= length_) {
+      done_ = true;
+      return TimeWindow{cursor_, until_};
+    }
+    const TimeWindow chunk{cursor_, cursor_ + length_};
+    // The chunk ends before the search end, so the next start, earlier still, is representable.
+    cursor_ = cursor_ + step_;
+    return chunk;
+  }
+
+ private:
+  Instant cursor_;
+  Instant until_;
+  Duration step_{};
+  Duration length_{};
+  bool done_;
+};
+
 // The working windows of one chunk for a capacity threshold. A chunk is never empty and the
 // threshold is positive, so the evaluation cannot fail.
 std::vector<TimeWindow> chunk_windows(const PlenvoraCalendar& calendar, const TimeWindow& chunk,
@@ -34,9 +69,9 @@ Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instan
                                   const Duration& duration,
                                   const std::optional<Instant>& search_until, Take take) {
   Duration remaining = duration;
-  for (const TimeWindow& chunk :
-       split_search_range(start, search_end(start, search_until), Duration::zero())) {
-    for (const TimeWindow& w : chunk_windows(calendar, chunk, 1)) {
+  SearchChunks chunks(start, search_end(start, search_until), Duration::zero());
+  while (const std::optional<TimeWindow> chunk = chunks.next()) {
+    for (const TimeWindow& w : chunk_windows(calendar, *chunk, 1)) {
       const Duration length = w.length();
       // Windows are never empty and remaining stays positive, so every piece is too.
       take(w.start, std::min(remaining, length));
@@ -52,21 +87,8 @@ Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instan
 std::vector<TimeWindow> split_search_range(const Instant& start, const Instant& search_until,
                                            const Duration& overlap) {
   std::vector<TimeWindow> chunks;
-  if (!(start < search_until)) return chunks;
-  // An overlap as long as the whole range gives one chunk either way; capping it there keeps the
-  // chunk length within the duration bound.
-  const Duration span = search_until - start;
-  const Duration shared = std::min(overlap, span);
-  const Duration step = shared < kGrowingOverlap ? kWeek - shared : std::max(kWeek, shared);
-  const Duration length = shared + step;
-  chunks.reserve(static_cast<std::size_t>(span.seconds / step.seconds) + 1);
-  for (Instant cursor = start; cursor < search_until; cursor = cursor + step) {
-    if (search_until - cursor <= length) {
-      chunks.push_back({cursor, search_until});
-      break;
-    }
-    chunks.push_back({cursor, cursor + length});
-  }
+  SearchChunks pending(start, search_until, overlap);
+  while (const std::optional<TimeWindow> chunk = pending.next()) chunks.push_back(*chunk);
   return chunks;
 }
 
@@ -76,9 +98,9 @@ Result<std::optional<TimeWindow>> search_first_slot(const PlenvoraCalendar& cale
                                                     const std::optional<Instant>& search_until) {
   if (duration.is_negative()) return value_error(std::string(kNegativeDuration));
   if (minimum_capacity <= 0) return value_error(std::string(kCapacityNotPositive));
-  for (const TimeWindow& chunk :
-       split_search_range(start, search_end(start, search_until), duration)) {
-    for (const TimeWindow& w : chunk_windows(calendar, chunk, minimum_capacity)) {
+  SearchChunks chunks(start, search_end(start, search_until), duration);
+  while (const std::optional<TimeWindow> chunk = chunks.next()) {
+    for (const TimeWindow& w : chunk_windows(calendar, *chunk, minimum_capacity)) {
       if (duration.is_zero()) return std::optional<TimeWindow>(TimeWindow{w.start, w.start});
       if (w.length() >= duration) return std::optional<TimeWindow>(TimeWindow{w.start, w.start + duration});
     }
@@ -113,9 +135,9 @@ Result<WorkingTimeTrace> build_work_trace(const PlenvoraCalendar& calendar, cons
 Result<std::optional<Instant>> search_next_open_time(const PlenvoraCalendar& calendar,
                                                      const Instant& start,
                                                      const std::optional<Instant>& search_until) {
-  for (const TimeWindow& chunk :
-       split_search_range(start, search_end(start, search_until), Duration::zero())) {
-    const std::vector<TimeWindow> windows = chunk_windows(calendar, chunk, 1);
+  SearchChunks chunks(start, search_end(start, search_until), Duration::zero());
+  while (const std::optional<TimeWindow> chunk = chunks.next()) {
+    const std::vector<TimeWindow> windows = chunk_windows(calendar, *chunk, 1);
     // Chunks begin at or after start, so a window holding start begins at start.
     if (!windows.empty()) return std::optional<Instant>(windows.front().start);
   }
