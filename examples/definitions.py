@@ -1,0 +1,28 @@
+from datetime import date, time
+
+from plenvora import DayOfWeek, PlenvoraCalendar, PlenvoraDefinition
+
+calendar = (
+    PlenvoraCalendar()
+    .AddOpenRule(DayOfWeek.Saturday, time(22), time(6))
+    .AddHoliday(date(2024, 12, 25))
+    .SetDefaultCapacity(2)
+)
+text = calendar.ToJson()
+print(text)
+
+# Reading the text back gives the same calendar, in the same order.
+copy = PlenvoraCalendar.FromJson(calendar.ToJson(indented=True))
+print(copy.ToJson() == text, copy.OpenRules[0].Start, copy.ClosedWindows)
+
+# A definition keeps the document as read; only turning it into a calendar checks the values.
+definition = PlenvoraDefinition.FromJson(text.replace('"day":6', '"day":9'))
+try:
+    definition.ToCalendar()
+except ValueError as error:
+    print(error)
+
+try:
+    PlenvoraCalendar.FromJson('{"defaultCapacity": 1,')
+except ValueError as error:
+    print(error)
