@@ -1,8 +1,10 @@
 #include "engine/range_queries.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/capacity.h"
+#include "engine/working_duration.h"
 
 namespace plenvora {
 
@@ -17,6 +19,11 @@ Result<std::vector<TimeWindow>> collect_capacity_windows(const PlenvoraCalendar&
 
 Result<Duration> sum_working_duration(const PlenvoraCalendar& calendar, const Instant& start,
                                       const Instant& end) {
+  if (start < end && !calendar.is_composite()) {
+    if (std::optional<Duration> total = sum_simple_working_duration(calendar, start, end)) {
+      return *total;
+    }
+  }
   Result<std::vector<TimeWindow>> working = collect_capacity_windows(calendar, start, end, 1);
   if (!working.ok()) return std::move(working).error();
   Duration total = Duration::zero();

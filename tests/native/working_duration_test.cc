@@ -1,0 +1,49 @@
+#include "engine/working_duration.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/capacity.h"
+#include "engine/range_queries.h"
+#include "random_calendars.h"
+
+namespace plenvora {
+namespace {
+
+// The working time as the capacity timeline gives it: the total length of its segments above 0.
+Duration timeline_total(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::vector<PlenvoraStateWindow> segments =
+      build_capacity_timeline(calendar, range.start, range.end).value();
+  Duration total = Duration::zero();
+  for (const PlenvoraStateWindow& s : segments) {
+    if (s.capacity > 0) total = total + s.window.length();
+  }
+  return total;
+}
+
+// Ranges within the generated items' three weeks and ranges running up to a year past them, so
+// that the weekly repetition is crossed many times.
+TEST(WorkingDuration, AgreesWithTheCapacityTimeline) {
+  CalendarGenerator gen(11);
+  for (int i = 0; i < 3000; ++i) {
+    const PlenvoraCalendar calendar = gen.calendar();
+    TimeWindow range = gen.range();
+    if (gen.below(3) == 0) range.end = range.end + Duration::from_seconds(1800 * gen.below(17520));
+    const Result<Duration> sum = sum_working_duration(calendar, range.start, range.end);
+    ASSERT_TRUE(sum.ok());
+    ASSERT_EQ(sum.value(), timeline_total(calendar, range)) << i << ' ' << range;
+  }
+}
+
+TEST(WorkingDuration, ShortcutTakesTheWeeklyRulesOverAYear) {
+  PlenvoraCalendar calendar = office_calendar();
+  for (std::uint8_t day = 1; day <= 5; ++day) (void)insert_break_rule(calendar, day, hm(12), hm(13));
+  (void)insert_holiday(calendar, day_at(3, 0).date);
+  (void)insert_capacity_override(calendar, day_at(8, 10), day_at(8, 11), 0);
+  const TimeWindow year{day_at(1, 10, 30), day_at(366, 15)};
+  const std::optional<Duration> sum = sum_simple_working_duration(calendar, year.start, year.end);
+  ASSERT_TRUE(sum.has_value());
+  EXPECT_EQ(*sum, timeline_total(calendar, year));
+}
+
+}  // namespace
+}  // namespace plenvora
