@@ -364,7 +364,9 @@ def allocated_heap():
 
 
 def measure(call):
-    watched = call.watched()
+    # Immortal objects (Python 3.12 and later) keep no count that could show a leak, and a
+    # module built for an older stable ABI makes theirs drift.
+    watched = [obj for obj in call.watched() if sys.getrefcount(obj) < 2**30]
     gc.collect()
     refs = [sys.getrefcount(obj) for obj in watched]
     blocks, heap = sys.getallocatedblocks(), allocated_heap()
