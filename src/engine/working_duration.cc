@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/capacity.h"
 #include "engine/open_windows.h"
 #include "engine/range_queries.h"
 
@@ -21,13 +20,20 @@ constexpr std::size_t kMostIrregularSpans = 8;
 class WeeklyWork {
  public:
   WeeklyWork(const PlenvoraCalendar& calendar, const Instant& anchor) : anchor_(anchor) {
-    PlenvoraCalendar rules;
-    rules.open_rules = calendar.open_rules;
-    rules.break_rules = calendar.break_rules;
     const TimeWindow week{anchor, anchor + Duration::from_seconds(kWeekSeconds)};
-    for (const TimeWindow& w : collect_open_windows(rules, week)) {
-      offsets_.emplace_back(w.start - anchor, w.end - anchor);
-      week_total_ = week_total_ + w.length();
+    const std::vector<TimeWindow> open = normalize_windows(expand_weekly_rules(calendar.open_rules, week));
+    const std::vector<TimeWindow> breaks =
+        normalize_windows(expand_weekly_rules(calendar.break_rules, week));
+    // Both lists are sorted and disjoint: walk them together, cutting each break out.
+    auto next_break = breaks.begin();
+    for (const TimeWindow& w : open) {
+      Instant from = w.start;
+      while (next_break != breaks.end() && next_break->end <= from) ++next_break;
+      for (auto b = next_break; b != breaks.end() && b->start < w.end; ++b) {
+        if (from < b->start) add(from, b->start);
+        from = std::max(from, b->end);
+      }
+      if (from < w.end) add(from, w.end);
     }
   }
 
@@ -35,6 +41,11 @@ class WeeklyWork {
   Duration within(const Instant& from, const Instant& to) const { return before(to) - before(from); }
 
  private:
+  void add(const Instant& from, const Instant& to) {
+    offsets_.emplace_back(from - anchor_, to - anchor_);
+    week_total_ = week_total_ + (to - from);
+  }
+
   // The working time in [anchor, t).
   Duration before(const Instant& t) const {
     const Duration offset = t - anchor_;
