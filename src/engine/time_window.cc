@@ -66,4 +66,12 @@ std::vector<TimeWindow> keep_zero_capacity(std::vector<PlenvoraStateWindow> stat
   return keep_windows(states, [](std::int32_t c) { return c == 0; });
 }
 
+Duration working_duration(const std::vector<PlenvoraStateWindow>& states) {
+  Duration total = Duration::zero();
+  for (const PlenvoraStateWindow& s : states) {
+    if (s.capacity > 0) total = total + s.window.length();
+  }
+  return total;
+}
+
 }  // namespace plenvora

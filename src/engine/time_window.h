@@ -48,4 +48,8 @@ std::vector<TimeWindow> keep_timeline_capacity_at_least(std::vector<PlenvoraStat
                                                         std::int32_t minimum);
 std::vector<TimeWindow> keep_zero_capacity(std::vector<PlenvoraStateWindow> states);
 
+// The total length of the state windows with capacity above 0, added in order. A sum past the
+// duration bound is a fault.
+Duration working_duration(const std::vector<PlenvoraStateWindow>& states);
+
 }  // namespace plenvora

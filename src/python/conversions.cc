@@ -329,6 +329,11 @@ PyResult<Ref> time_of_day_to_python(const TimeOfDay& time_of_day) {
                       time.leap_second);
 }
 
+PyResult<Ref> optional_instant_to_python(const std::optional<Instant>& instant) {
+  if (!instant) return Ref::borrow(Py_None);
+  return instant_to_python(*instant);
+}
+
 PyResult<Ref> duration_to_timedelta(const Duration& duration) {
   const std::optional<std::int64_t> micros = whole_microseconds(duration);
   if (!micros) return overflow_error("Duration is outside Python timedelta range.");

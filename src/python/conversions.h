@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ PyResult<std::vector<Instant>> instants_from_python(PyObject* object);  // a seq
 
 // Native to Python: each returns a new reference or the error record.
 PyResult<Ref> instant_to_python(const Instant& instant);
+PyResult<Ref> optional_instant_to_python(const std::optional<Instant>& instant);  // None if absent
 PyResult<Ref> time_of_day_to_python(const TimeOfDay& time);
 PyResult<Ref> duration_to_timedelta(const Duration& duration);
 PyResult<Ref> int_to_python(std::int64_t value);

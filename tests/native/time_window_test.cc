@@ -58,5 +58,12 @@ TEST(CapacityFilters, KeepInInputOrderWithoutMerging) {
             (std::vector<TimeWindow>{w(8, 0, 9, 0), w(11, 0, 12, 0)}));
 }
 
+TEST(WorkingDuration, AddsOnlyWorkingStates) {
+  EXPECT_EQ(working_duration({}), Duration::zero());
+  EXPECT_EQ(working_duration({{w(8, 0, 9, 30), 1}, {w(9, 30, 12, 0), 0}, {w(12, 0, 12, 15), 3}}),
+            Duration::from_seconds(105 * 60));
+  EXPECT_EQ(working_duration({{w(8, 0, 9, 0), 0}, {w(9, 0, 10, 0), -1}}), Duration::zero());
+}
+
 }  // namespace
 }  // namespace plenvora
