@@ -23,7 +23,8 @@ PyMethodDef calendar_methods[] = {
     method<kWindow, window>(),
     method<kIntersect, intersect>(),
     method<kAnd, and_>(),
-    // At, Between, Compile
+    // At, Between
+    method<kCompile, compile>(),
     method<kToDefinition, to_definition>(),
     method<kToJson, to_json>(),
     method<kFromDefinition, from_definition>(),
@@ -106,7 +107,8 @@ constexpr AliasPair calendar_aliases[] = {
     {"Window", "window"},
     {"Intersect", "intersect"},
     {"And", "and_"},
-    // At, Between, Compile
+    // At, Between
+    {"Compile", "compile"},
     {"ToDefinition", "to_definition"},
     {"ToJson", "to_json"},
     {"FromDefinition", "from_definition"},

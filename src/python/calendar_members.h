@@ -108,6 +108,10 @@ inline constexpr ParameterList kAnd = describe(kClass, "And($self, other)\n--\n\
 PyResult<Ref> intersect(PyObject* self, const Arguments& arguments);
 PyResult<Ref> and_(PyObject* self, const Arguments& arguments);
 
+// Compiled timelines (calendar_compile.cc).
+inline constexpr ParameterList kCompile = describe(kClass, "Compile($self, start, end)\n--\n\n");
+PyResult<Ref> compile(PyObject* self, const Arguments& arguments);
+
 // Definitions and JSON text (calendar_definition.cc).
 inline constexpr ParameterList kToDefinition = describe(kClass, "ToDefinition($self)\n--\n\n");
 inline constexpr ParameterList kToJson = describe(kClass, "ToJson($self, indented=False)\n--\n\n");

@@ -4,7 +4,8 @@ from datetime import date, datetime, time, timezone
 import pytest
 
 from plenvora import (
-    DayOfWeek, PlenvoraCapacityWindow, PlenvoraEntry, PlenvoraWeeklyRule, TimeWindow,
+    DayOfWeek, PlenvoraCalendar, PlenvoraCapacityWindow, PlenvoraEntry, PlenvoraEntryKind,
+    PlenvoraWeeklyRule, TimeWindow,
 )
 
 MONDAY, FRIDAY, SATURDAY = DayOfWeek.Monday, DayOfWeek.Friday, DayOfWeek.Saturday
@@ -132,3 +133,41 @@ def test_signatures():
         assert TimeWindow.__text_signature__ == "(start, end)"
     assert PlenvoraWeeklyRule.ToWindow.__text_signature__ == "($self, date)"
     assert TimeWindow.Overlaps.__text_signature__ == "($self, other)"
+
+
+def entries_calendar():
+    return (PlenvoraCalendar().SetOpenWindow(" a\t", on(1, 8), on(1, 9))
+            .SetClosedWindow("b", on(1, 10), on(1, 10))
+            .SetCapacityWindow("c", on(1, 11), on(1, 12), 2_147_483_647))
+
+
+@pytest.mark.parametrize(
+    "id, kind, window, capacity",
+    [
+        (" a\t", PlenvoraEntryKind.Open, (on(1, 8), on(1, 9)), 0),
+        ("b", PlenvoraEntryKind.Closed, (on(1, 10), on(1, 10)), 0),
+        ("c", PlenvoraEntryKind.Capacity, (on(1, 11), on(1, 12)), 2_147_483_647),
+    ],
+)
+def test_entry_properties(id, kind, window, capacity):
+    entry = entries_calendar().GetEntry(id)
+    assert type(entry) is PlenvoraEntry
+    assert (entry.Id, entry.Kind, entry.Window, entry.Capacity) == (id, kind, TimeWindow(*window),
+                                                                    capacity)
+    assert type(entry.Kind) is int
+    assert entry.Window is not entry.Window
+
+
+def test_entries_compare_by_identity():
+    calendar = entries_calendar()
+    a, b = calendar.GetEntry("c"), calendar.GetEntry("c")
+    assert a != b and a == a
+    assert {a: 1, b: 2}[a] == 1
+
+
+def test_capacity_window_properties():
+    calendar = PlenvoraCalendar().AddCapacityOverride(on(1, 8), on(1, 9), 0)
+    [item] = calendar.CapacityOverrides
+    assert type(item) is PlenvoraCapacityWindow
+    assert (item.Window, item.Capacity) == (TimeWindow(on(1, 8), on(1, 9)), 0)
+    assert item.Window is not item.window
