@@ -38,6 +38,16 @@ __all__ = [
     "seconds",
 ]
 
+class _DurationLike(Protocol):
+    """A timedelta, or any object with integer days, seconds and microseconds."""
+
+    @property
+    def days(self) -> SupportsIndex: ...
+    @property
+    def seconds(self) -> SupportsIndex: ...
+    @property
+    def microseconds(self) -> SupportsIndex: ...
+
 @final
 class DayOfWeek:
     """Day numbers of weekly rules, Sunday = 0 to Saturday = 6 (plain ints)."""
@@ -228,6 +238,9 @@ class PlenvoraCalendar:
     def And(self, other: PlenvoraCalendar) -> PlenvoraCalendar:
         """A composite of copies of this calendar and other."""
     and_ = And
+    def Compile(self, start: datetime, end: datetime) -> PlenvoraTimeline:
+        """The calendar evaluated once over [start, end); later edits do not reach it."""
+    compile = Compile
     def ToDefinition(self) -> PlenvoraDefinition:
         """The definition of a simple calendar; a composite raises RuntimeError."""
     to_definition = ToDefinition
@@ -350,33 +363,184 @@ class PlenvoraRangeQuery:
 class PlenvoraTimeline:
     """A calendar compiled over a fixed range; answers only inside that range, by lookup."""
 
+    @property
+    def Window(self) -> TimeWindow:
+        """The compiled range."""
+    window = Window
+    def GetCapacityAt(self, instant: datetime) -> int: ...
+    get_capacity_at = GetCapacityAt
+    def GetCapacitiesAt(self, instants: Sequence[datetime]) -> list[int]: ...
+    get_capacities_at = GetCapacitiesAt
+    def CanWork(self, instant: datetime) -> bool: ...
+    can_work = CanWork
+    @overload
+    def Analyze(  # type: ignore[overload-overlap]
+        self, instant: datetime, second: datetime, includeMatches: bool = False
+    ) -> PlenvoraTimelineAnalysis:
+        """A datetime as second analyses the range [instant, second)."""
+    @overload
+    def Analyze(
+        self, instant: datetime, second: object = None, includeMatches: bool = False
+    ) -> PlenvoraInstantAnalysis:
+        """A bool as second stands in for includeMatches; any other value is ignored."""
+    analyze = Analyze
+    def AnalyzeMany(
+        self, instants: Sequence[datetime], includeMatches: bool = False
+    ) -> list[PlenvoraInstantAnalysis]: ...
+    analyze_many = AnalyzeMany
+    def AnalyzeRange(self, start: datetime, end: datetime) -> PlenvoraTimelineAnalysis: ...
+    analyze_range = AnalyzeRange
+    def GetStateWindows(self, start: datetime, end: datetime) -> list[PlenvoraStateWindow]: ...
+    get_state_windows = GetStateWindows
+    def GetOpenWindows(self, start: datetime, end: datetime) -> list[TimeWindow]: ...
+    get_open_windows = GetOpenWindows
+    def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]: ...
+    get_unavailable_windows = GetUnavailableWindows
+    def GetCapacityWindows(
+        self, start: datetime, end: datetime, minimumCapacity: SupportsIndex = 1
+    ) -> list[TimeWindow]: ...
+    get_capacity_windows = GetCapacityWindows
+    def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta: ...
+    get_working_duration = GetWorkingDuration
+    def FindFirstSlot(
+        self,
+        start: datetime,
+        duration: _DurationLike,
+        minimumCapacity: SupportsIndex = 1,
+        searchUntil: datetime | None = None,
+    ) -> TimeWindow | None:
+        """The first slot of the duration from start whose capacity stays at the minimum or more."""
+    find_first_slot = FindFirstSlot
+
 @final
 class PlenvoraTimelineBatch:
     """Copies of several timelines, asked the same question at once."""
+
+    def __new__(cls, timelines: Iterable[PlenvoraTimeline]) -> PlenvoraTimelineBatch: ...
+    @staticmethod
+    def Create(timelines: Iterable[PlenvoraTimeline]) -> PlenvoraTimelineBatch: ...
+    create = Create
+    @property
+    def Count(self) -> int: ...
+    count = Count
+    def GetCapacitiesAt(self, instant: datetime) -> list[int]: ...
+    get_capacities_at = GetCapacitiesAt
+    def Analyze(
+        self, instant: datetime, includeMatches: bool = False
+    ) -> list[PlenvoraInstantAnalysis]: ...
+    analyze = Analyze
 
 @final
 class PlenvoraInstantAnalysis:
     """What holds at one instant."""
 
+    @property
+    def Instant(self) -> datetime: ...
+    instant = Instant
+    @property
+    def Capacity(self) -> int: ...
+    capacity = Capacity
+    @property
+    def CurrentWindow(self) -> TimeWindow | None: ...
+    current_window = CurrentWindow
+    @property
+    def PreviousTransition(self) -> datetime | None: ...
+    previous_transition = PreviousTransition
+    @property
+    def NextTransition(self) -> datetime | None: ...
+    next_transition = NextTransition
+    @property
+    def Matches(self) -> list[PlenvoraWindowMatch]: ...
+    matches = Matches
+    @property
+    def CanWork(self) -> bool: ...
+    can_work = CanWork
+
 @final
 class PlenvoraTimelineAnalysis:
     """The state segments of a range and its working duration."""
+
+    @property
+    def Window(self) -> TimeWindow: ...
+    window = Window
+    @property
+    def Segments(self) -> list[PlenvoraStateWindow]: ...
+    segments = Segments
+    @property
+    def WorkingDuration(self) -> timedelta: ...
+    working_duration = WorkingDuration
+    @property
+    def WorkingTicks(self) -> int:
+        """The working duration in 100-nanosecond ticks."""
+    working_ticks = WorkingTicks
 
 @final
 class PlenvoraStateWindow:
     """One capacity segment; working when the capacity is above 0."""
 
+    @property
+    def Window(self) -> TimeWindow: ...
+    window = Window
+    @property
+    def Capacity(self) -> int: ...
+    capacity = Capacity
+    @property
+    def CanWork(self) -> bool: ...
+    can_work = CanWork
+    def __eq__(self, other: object, /) -> bool: ...
+    def __ne__(self, other: object, /) -> bool: ...
+    __hash__: ClassVar[None]  # type: ignore[assignment]
+
 @final
 class PlenvoraWindowMatch:
     """A state or calendar item that holds an instant; Kind is a PlenvoraWindowKind number."""
+
+    @property
+    def Kind(self) -> int: ...
+    kind = Kind
+    @property
+    def Window(self) -> TimeWindow: ...
+    window = Window
+    @property
+    def Capacity(self) -> int | None: ...
+    capacity = Capacity
+    def __eq__(self, other: object, /) -> bool: ...
+    def __ne__(self, other: object, /) -> bool: ...
+    __hash__: ClassVar[None]  # type: ignore[assignment]
 
 @final
 class WorkingTimeTrace:
     """A working-time addition, step by step."""
 
+    @property
+    def Start(self) -> datetime: ...
+    start = Start
+    @property
+    def RequestedDuration(self) -> timedelta: ...
+    requested_duration = RequestedDuration
+    @property
+    def Result(self) -> datetime: ...
+    result = Result
+    @property
+    def Steps(self) -> list[WorkingTimeTraceStep]: ...
+    steps = Steps
+    @property
+    def RequestedTicks(self) -> int: ...
+    requested_ticks = RequestedTicks
+    @property
+    def ConsumedTicks(self) -> int: ...
+    consumed_ticks = ConsumedTicks
+
 @final
 class WorkingTimeTraceStep:
     """One window of working time that an addition took."""
+
+    @property
+    def Window(self) -> TimeWindow: ...
+    window = Window
+    @property
+    def Duration(self) -> timedelta: ...
+    duration = Duration
 
 def Hours(value: SupportsIndex) -> timedelta: ...
 def Minutes(value: SupportsIndex) -> timedelta: ...
