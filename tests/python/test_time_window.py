@@ -2,7 +2,7 @@ from datetime import date, datetime, time, timedelta, timezone
 
 import pytest
 
-from plenvora import PlenvoraWeeklyRule, TimeWindow
+from plenvora import PlenvoraCalendar, PlenvoraWeeklyRule, TimeWindow
 
 
 def at(hour, minute=0, second=0, microsecond=0, day=1):
@@ -152,3 +152,40 @@ def test_window_past_year_9999():
     assert w.Start == datetime(9999, 12, 31, 22)
     with pytest.raises(ValueError):
         w.End
+
+
+def stored_window(start, end):
+    """An open window read from definition text, which carries what datetime cannot."""
+    text = ('{"defaultCapacity":1,"openRules":[],"breakRules":[],"openWindows":[{"start":"%s",'
+            '"end":"%s"}],"closedWindows":[],"capacityWindows":[],"entries":[]}' % (start, end))
+    return PlenvoraCalendar.FromJson(text).OpenWindows[0]
+
+
+@pytest.mark.parametrize(
+    "start, end, text",
+    [
+        ("2016-12-31T23:59:60.5", "2017-01-01T00:00:00",
+         "TimeWindow(2016-12-31 23:59:60.500, 2017-01-01 00:00:00)"),
+        ("2024-01-01T08:00:00.000000001", "2024-01-01T08:00:00.123456789",
+         "TimeWindow(2024-01-01 08:00:00.000000001, 2024-01-01 08:00:00.123456789)"),
+        ("-0001-01-01T00:00:00", "+10000-01-01T00:00:00",
+         "TimeWindow(-0001-01-01 00:00:00, +10000-01-01 00:00:00)"),
+    ],
+)
+def test_repr_of_stored_values(start, end, text):
+    assert repr(stored_window(start, end)) == text
+
+
+def test_sub_microsecond_parts_are_cut_off_and_still_compare():
+    w = stored_window("2024-01-01T08:00:00.000001999", "2024-01-01T08:00:00.000003")
+    assert w.Start == at(8, 0, 0, 1)
+    assert w.Duration == timedelta(microseconds=1)
+    assert w != TimeWindow(at(8, 0, 0, 1), at(8, 0, 0, 3))
+
+
+def test_holiday_on_the_last_datetime_day():
+    [closed] = PlenvoraCalendar().AddHoliday(date(9999, 12, 31)).ClosedWindows
+    assert repr(closed) == "TimeWindow(9999-12-31 00:00:00, +10000-01-01 00:00:00)"
+    assert closed.Duration == timedelta(days=1)
+    with pytest.raises(ValueError):
+        closed.End
