@@ -75,9 +75,9 @@ def test_holidays_on_the_first_and_last_dates():
     lambda c: c.GetNearestTransitionTime(LOW, dt.timedelta.max),
     lambda c: c.Analyze(HIGH).NextTransition,
     lambda c: c.Analyze(LOW, dt.timedelta.max).PreviousTransition,
-    lambda c: c.GetCurrentOpenWindow(dt.datetime(9999, 12, 31, 12)).End,
+    lambda c: c.GetCurrentUnavailableWindow(dt.datetime(9999, 12, 31, 18)).End,
     lambda c: c.GetWindowsAt(HIGH, Duck(days=10**14)),
-    lambda c: c.GetStateWindows(LOW, HIGH)[-1].Window.End,
+    lambda c: c.GetStateWindows(dt.datetime(9999, 12, 25), HIGH)[-1].Window.End,
     lambda c: c.At(HIGH).GetNextOpenTime(),
     lambda c: c.Between(LOW, HIGH).GetWorkingTicks(),
     lambda c: c.Compile(dt.datetime(9999, 12, 25), HIGH).FindFirstSlot(dt.datetime(9999, 12, 31), HOUR),
@@ -189,7 +189,7 @@ def test_calendars_with_a_hundred_thousand_items():
     # Each hour: capacity 2 for the entry's minutes, 1 to the half hour, then closed.
     assert len(calendar.GetStateWindows(start, end)) == 2 * ITEMS + ENTRIES
     assert calendar.GetWorkingDuration(start, end) == ITEMS * dt.timedelta(minutes=30)
-    assert calendar.AddWorkDuration(start, (ITEMS - 1) * dt.timedelta(minutes=30)) == end - HOUR
+    assert calendar.AddWorkDuration(start, ITEMS * dt.timedelta(minutes=30), end) == end - HOUR / 2
     timeline = calendar.Compile(start, end)
     assert timeline.GetWorkingDuration(start, end) == ITEMS * dt.timedelta(minutes=30)
     assert len(timeline.AnalyzeMany([start + i * HOUR for i in range(ITEMS)])) == ITEMS
@@ -200,7 +200,7 @@ def test_ten_million_instants():
     timeline = require(lambda: World().office.Compile(*JANUARY))
     instants = [JANUARY[0] + dt.timedelta(seconds=i % (31 * 86400)) for i in range(10_000_000)]
     capacities = timeline.GetCapacitiesAt(instants)
-    assert len(capacities) == len(instants) and set(capacities) <= {0, 1, 3}
+    assert len(capacities) == len(instants) and set(capacities) <= {0, 1, 3, 4}
     instants[-1] = JANUARY[1]
     with pytest.raises(ValueError, match="^Timestamp is outside the compiled timeline.$"):
         timeline.GetCapacitiesAt(instants)

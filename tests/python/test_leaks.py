@@ -22,10 +22,7 @@ FAULT = fault_class()
 LATER = dt.datetime(2024, 1, 9, 12)
 AWARE = dt.datetime(2024, 1, 8, 9, tzinfo=dt.timezone.utc)
 CLASSES = [getattr(p, name) for name in p.__all__ if isinstance(getattr(p, name), type)]
-# From 3.12 the singletons are immortal, and their counts drift with the stable ABI's reference
-# counting, whatever the module does.
-SINGLETONS = [None, True, False] if sys.version_info < (3, 12) else []
-SHARED = [*SINGLETONS, *CLASSES, dt.datetime, dt.date, dt.time, dt.timedelta]
+SHARED = [None, True, False, *CLASSES, dt.datetime, dt.date, dt.time, dt.timedelta]
 
 
 class Call:
