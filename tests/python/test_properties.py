@@ -206,7 +206,7 @@ def test_next_open_time_and_transitions(calendar, t):
 
 @given(any_calendar, windows(), st.lists(instants, max_size=10))
 def test_compiled_timeline_answers_like_the_calendar(calendar, window, probes):
-    require(lambda: calendar.Compile)
+    require(lambda: calendar.Compile and calendar.GetStateWindows)
     start, end = ORIGIN, ORIGIN + SLOTS * STEP
     timeline = calendar.Compile(start, end)
     inside = [t for t in probes if t < end]
