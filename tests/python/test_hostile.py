@@ -26,6 +26,10 @@ class Duck:
         self.days, self.seconds, self.microseconds = days, seconds, microseconds
 
 
+class Boom(Exception):
+    pass
+
+
 def answers(call):
     """Runs call; it may answer or fail with an ordinary exception or the fault, never crash."""
     try:
@@ -195,6 +199,22 @@ def test_calendars_with_a_hundred_thousand_items():
     assert len(timeline.AnalyzeMany([start + i * HOUR for i in range(ITEMS)])) == ITEMS
 
 
+@pytest.mark.parametrize("length", [0, 2, 10**12, 2**62, Boom])
+def test_the_length_of_a_sequence_is_only_a_hint(length):
+    class Claims:
+        def __len__(self):
+            if length is Boom:
+                raise Boom()
+            return length
+
+        def __getitem__(self, i):
+            return [T0, MID][i]
+
+    timeline = require(lambda: World().office.Compile(*JANUARY))
+    assert timeline.GetCapacitiesAt(Claims()) == [3, 0]
+    assert len(timeline.AnalyzeMany(Claims())) == 2
+
+
 @extreme
 def test_ten_million_instants():
     timeline = require(lambda: World().office.Compile(*JANUARY))
@@ -222,10 +242,6 @@ def test_json_of_a_hundred_megabytes():
 
 
 # --- Python code that runs during argument conversion -----------------------------------------
-
-
-class Boom(Exception):
-    pass
 
 
 def boom(calendar):
