@@ -7,6 +7,7 @@ resident memory during the run.
 """
 
 import argparse
+import bisect
 import datetime as dt
 import gc
 import json
@@ -88,7 +89,7 @@ def table_head(title):
 
 def row(ops, name, timing, mine=None, timed=None):
     per_op, answers, peak = timing
-    ratio = f"{per_op / mine[0]:,.1f}×" if mine else "1×"
+    ratio = f"{per_op / mine[0]:,.1f}×" if mine else "—"
     label = f"{ops:,}" if timed is None or timed >= ops else f"{ops:,} ({timed:,} timed)"
     print(f"| {label} | {name} | {fmt_time(per_op)} | {ratio} | {fmt_bytes(peak)} |")
     return per_op / mine[0] if mine else 1.0
@@ -258,15 +259,16 @@ def timeline_capacities(sizes, repeats):
     calendar = reference_calendar()
     timeline = calendar.Compile(YEAR_START, YEAR_END)
     floor = Calendar.Window(YEAR_START, YEAR_END).Compile(YEAR_START, YEAR_END)
-    segments = len(timeline.GetStateWindows(YEAR_START, YEAR_END))
-    table_head(f"3. GetCapacitiesAt on a one-year timeline ({segments:,} segments), per instant")
+    segments = timeline.GetStateWindows(YEAR_START, YEAR_END)
+    starts = [s.Window.Start for s in segments]
+    table_head(f"3. GetCapacitiesAt on a one-year timeline ({len(segments):,} segments), per instant")
     for n in sizes:
         instants = random_instants(n, seed=n + 3)
         mine = measure(timeline.GetCapacitiesAt, [(instants,)] * repeats, chunk=1, scale=n)
         base = measure(floor.GetCapacitiesAt, [(instants,)] * repeats, chunk=1, scale=n)
-        sample = instants[:2000]
-        agree = check("the calendar's GetCapacityAt", mine[1][0][:len(sample)],
-                      [calendar.GetCapacityAt(x) for x in sample], operator.eq)
+        agree = check("the state window holding each instant", mine[1][0],
+                      [segments[bisect.bisect_right(starts, x) - 1].Capacity for x in instants],
+                      operator.eq)
         row(n, "plenvora", mine)
         ratio = 1 / row(n, "floor: a single-segment timeline", base, mine)
         target("3", f"{n:,} instants, one-year timeline / floor", ratio, agree and ratio <= 1.5, "≤ 1.5×")
@@ -300,27 +302,37 @@ def two_shift_composite():
     return reference.And(shifts)
 
 
-def compile_and_search(sizes, repeats):
-    if pending("4. Compile, GetStateWindows, CanWork, FindFirstSlot", (Calendar, "Compile"),
-               (Calendar, "GetStateWindows"), (Calendar, "CanWork"), (Calendar, "FindFirstSlot")):
+def compile_timelines(repeats):
+    if pending("4. Compile", (Calendar, "Compile"), (plenvora.PlenvoraTimeline, "GetStateWindows")):
         return
     calendar = busy_calendar(10)
-    ten_years_end = dt.datetime(2035, 1, 1)
-    table_head("4. Compile and the state windows of a calendar with 100 holidays and 50 one-off windows")
+    table_head("4. Compile of a calendar with 100 holidays and 50 one-off windows over ten years")
     one = measure(calendar.Compile, [(YEAR_START, YEAR_END)] * repeats, chunk=1)
-    ten = measure(calendar.Compile, [(YEAR_START, ten_years_end)] * max(1, repeats // 10), chunk=1)
-    timeline = one[1][0]
-    states = measure(calendar.GetStateWindows, [(YEAR_START, YEAR_END)] * repeats, chunk=1)
-    compiled_states = measure(timeline.GetStateWindows, [(YEAR_START, YEAR_END)] * repeats, chunk=1)
-    check("calendar and timeline state windows", states[1][:1], compiled_states[1][:1], operator.eq)
+    ten = measure(calendar.Compile, [(YEAR_START, dt.datetime(2035, 1, 1))] * max(1, repeats // 10),
+                  chunk=1)
+    year = (YEAR_START, YEAR_END)
+    states = measure(one[1][0].GetStateWindows, [year] * repeats, chunk=1)
+    check("the first year of the ten-year timeline against the one-year timeline",
+          [ten[1][0].GetStateWindows(*year)], states[1][:1], operator.eq)
     row(1, "Compile, one year", one)
     row(1, "Compile, ten years", ten)
-    row(1, "calendar GetStateWindows, one year", states)
-    row(1, "timeline GetStateWindows, one year", compiled_states)
+    row(1, "timeline GetStateWindows, one year", states)
     target("4", "Compile, one year, per year", one[0], one[0] < 1e-3, "< 1 ms")
     target("4", "Compile, ten years, per year", ten[0] / 10, ten[0] / 10 < 1e-3, "< 1 ms")
 
-    table_head("4. CanWork on one-hour windows; FindFirstSlot of 4 hours at capacity 2 on a composite")
+
+def calendar_searches(sizes, repeats):
+    if pending("4. GetStateWindows, CanWork, FindFirstSlot", (Calendar, "Compile"),
+               (Calendar, "GetStateWindows"), (Calendar, "CanWork"), (Calendar, "FindFirstSlot")):
+        return
+    calendar = busy_calendar(10)
+    year = (YEAR_START, YEAR_END)
+    table_head("4. GetStateWindows over a year; CanWork on one-hour windows;"
+               " FindFirstSlot of 4 hours at capacity 2 on a composite")
+    states = measure(calendar.GetStateWindows, [year] * repeats, chunk=1)
+    check("calendar and timeline state windows", states[1][:1],
+          [calendar.Compile(*year).GetStateWindows(*year)], operator.eq)
+    row(1, "calendar GetStateWindows, one year", states)
     composite = two_shift_composite()
     compiled = composite.Compile(YEAR_START, dt.datetime(2027, 1, 1))
     four = 4 * HOUR
@@ -403,7 +415,8 @@ def main():
     working_duration(sizes, budget)
     add_work_duration(sizes, budget)
     timeline_capacities(sizes + ([] if quick else [1_000_000]), max(3, repeats // 4))
-    compile_and_search(sizes, repeats)
+    compile_timelines(repeats)
+    calendar_searches(sizes, repeats)
     json_round_trip(repeats)
     week_queries(sizes)
 
