@@ -6,6 +6,7 @@ module's fault exception, and leave the objects it touched whole and usable.
 The largest inputs run only with PLENVORA_EXTREME=1.
 """
 import datetime as dt
+import json
 import os
 
 import pytest
@@ -213,6 +214,21 @@ def test_the_length_of_a_sequence_is_only_a_hint(length):
     timeline = require(lambda: World().office.Compile(*JANUARY))
     assert timeline.GetCapacitiesAt(Claims()) == [3, 0]
     assert len(timeline.AnalyzeMany(Claims())) == 2
+
+
+EMPTY_DEFINITION = json.loads(p.PlenvoraCalendar().ToJson())
+
+
+def test_a_hundred_thousand_entries_from_json():
+    day = {"start": "2024-01-08T00:00:00", "end": "2024-01-09T00:00:00"}
+    entries = [{"id": f"e{i}", "kind": i % 3, "capacity": 2, **day} for i in range(ITEMS)]
+    calendar = p.PlenvoraCalendar.FromJson(json.dumps({**EMPTY_DEFINITION, "entries": entries}))
+    assert len(calendar.Entries) == ITEMS and calendar.GetEntry(f"e{ITEMS - 1}").Kind == 0
+    assert json.loads(calendar.ToJson())["entries"] == entries
+    assert calendar.SetOpenWindow("e0", T0, T1).RemoveEntry(f"e{ITEMS // 2}")
+    require(lambda: calendar.GetCapacityAt)
+    # Closed entries close the whole day.
+    assert calendar.GetCapacityAt(MID) == 0 and calendar.GetOpenWindows(T0, T1) == []
 
 
 @extreme
