@@ -8,6 +8,8 @@ The largest inputs run only with PLENVORA_EXTREME=1.
 import datetime as dt
 import json
 import os
+import threading
+import time
 
 import pytest
 
@@ -432,3 +434,39 @@ def test_callback_that_drops_the_calendar_it_is_called_on():
     hooks = Hooks(holder.clear)
     assert len(holder[0].GetOpenWindows(T0, hooks.datetime(2024, 1, 9))) == 2
     assert holder == []
+
+
+def test_threads_that_meet_inside_a_call_see_borrow_conflicts_only():
+    """A callback that lets go of the interpreter lock lets another thread call the calendar
+    while a call on it is still running."""
+    calendar = World.make_office()
+    require(lambda: calendar.GetCapacityAt)
+    hooks = Hooks(lambda: time.sleep(0.0001))
+    failures, stop = [], threading.Event()
+
+    def edit():
+        while not stop.is_set():
+            try:
+                calendar.SetOpenWindow("x", T0, hooks.datetime(2024, 1, 8, 10))
+                calendar.RemoveEntry("x")
+            except RuntimeError as error:
+                failures.append(str(error))
+
+    def read():
+        while not stop.is_set():
+            try:
+                calendar.GetCapacityAt(hooks.datetime(2024, 1, 8, 10))
+                calendar.GetOpenWindows(T0, hooks.datetime(2024, 1, 9))
+            except RuntimeError as error:
+                failures.append(str(error))
+
+    threads = [threading.Thread(target=f) for f in [edit, edit, read, read]]
+    for thread in threads:
+        thread.start()
+    time.sleep(0.5)
+    stop.set()
+    for thread in threads:
+        thread.join()
+    assert set(failures) <= {"Already borrowed", "Already mutably borrowed"}
+    calendar.RemoveEntry("x")
+    assert calendar.ToJson() == World.make_office().ToJson()
