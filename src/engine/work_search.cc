@@ -73,8 +73,9 @@ Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instan
   while (const std::optional<TimeWindow> chunk = chunks.next()) {
     for (const TimeWindow& w : chunk_windows(calendar, *chunk, 1)) {
       const Duration length = w.length();
-      // Windows are never empty and remaining stays positive, so every piece is too.
-      take(w.start, std::min(remaining, length));
+      // A window that holds a leap second read from text can end no later than it starts.
+      const Duration taken = std::min(remaining, length);
+      if (Duration::zero() < taken) take(w.start, taken);
       if (remaining <= length) return w.start + remaining;
       remaining = remaining - length;
     }

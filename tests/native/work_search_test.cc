@@ -135,6 +135,9 @@ TEST(AdvanceWorkDuration, Cases) {
 TEST(BuildWorkTrace, Cases) {
   const PlenvoraCalendar office = office_calendar();
   const PlenvoraCalendar open = always_open();
+  // A leap second read from text sorts before the next day but has no length of its own.
+  PlenvoraCalendar leap = office_calendar();
+  leap.open_windows.push_back({day_at(1, 23, 59, 59, 1'000'000'000), day_at(2, 0)});
   const Instant s = day_at(1, 9);
   const struct {
     const char* name;
@@ -149,6 +152,8 @@ TEST(BuildWorkTrace, Cases) {
       {"a window crossing a chunk boundary gives two steps", open, s, days(10), s + days(10),
        {{{s, s + days(7)}, days(7)}, {{s + days(7), s + days(10)}, days(3)}}},
       {"zero duration: no steps", office, day_at(1, 3), Duration::zero(), day_at(1, 3), {}},
+      {"a window without length gives no step", leap, day_at(1, 16), hours(2), day_at(2, 10),
+       {{{day_at(1, 16), day_at(1, 17)}, hours(1)}, {{day_at(2, 9), day_at(2, 10)}, hours(1)}}},
   };
   for (const auto& c : kCases) {
     const WorkingTimeTrace expected{c.start, c.duration, c.result, c.steps};
