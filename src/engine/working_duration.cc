@@ -69,6 +69,13 @@ bool has_leap_second(const Instant& t) {
   return t.time.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
 }
 
+bool any_leap_second(const std::vector<PlenvoraWeeklyRule>& rules) {
+  return std::any_of(rules.begin(), rules.end(), [](const PlenvoraWeeklyRule& r) {
+    return r.start.nanos >= static_cast<std::uint32_t>(kNanosPerSecond) ||
+           r.end.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
+  });
+}
+
 bool any_leap_second(const std::vector<TimeWindow>& windows) {
   return std::any_of(windows.begin(), windows.end(), [](const TimeWindow& w) {
     return has_leap_second(w.start) || has_leap_second(w.end);
@@ -108,8 +115,10 @@ Duration evaluated(const PlenvoraCalendar& calendar, const TimeWindow& span) {
 std::optional<Duration> sum_simple_working_duration(const PlenvoraCalendar& calendar,
                                                     const Instant& start, const Instant& end) {
   const Date anchor_date{start.date.days - start.date.weekday()};
+  // On the last date an overnight rule has no next day to run into, so that week differs.
   if (anchor_date.days - 1 < Date::kMinDays || anchor_date.days + 8 > Date::kMaxDays ||
-      has_leap_second(start) || has_leap_second(end)) {
+      end.date.days >= Date::kMaxDays || has_leap_second(start) || has_leap_second(end) ||
+      any_leap_second(calendar.open_rules) || any_leap_second(calendar.break_rules)) {
     return std::nullopt;
   }
   const TimeWindow range{start, end};

@@ -45,5 +45,31 @@ TEST(WorkingDuration, ShortcutTakesTheWeeklyRulesOverAYear) {
   EXPECT_EQ(*sum, timeline_total(calendar, year));
 }
 
+// Where one week of rules does not stand for every other: the last date of the date range, on
+// which an overnight rule has no next day to run into, and rule times that carry a leap second
+// read from text, which sort before the next day but reach into it.
+TEST(WorkingDuration, AgreesWhereTheWeeksDifferFromEachOther) {
+  const Date last{Date::kMaxDays};
+  PlenvoraCalendar overnight;
+  (void)insert_open_rule(overnight, last.weekday(), hm(22), hm(6));
+  PlenvoraCalendar leap;
+  (void)insert_open_rule(leap, 1, hm(9), TimeOfDay{86399, 1'500'000'000});
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    TimeWindow range;
+  } kCases[] = {
+      {"overnight rule on the last date", overnight,
+       {at(Date{last.days - 14}, hm(0)), at(last, hm(23))}},
+      {"range starting inside a leap second's reach", leap,
+       {day_at(2, 0, 0, 0, 200'000'000), day_at(30, 0)}},
+  };
+  for (const auto& c : kCases) {
+    const Result<Duration> sum = sum_working_duration(c.calendar, c.range.start, c.range.end);
+    ASSERT_TRUE(sum.ok()) << c.name;
+    EXPECT_EQ(sum.value(), timeline_total(c.calendar, c.range)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace plenvora
