@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_fixtures.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -36,6 +38,41 @@ TEST(Coverage, WalksTheWindowsFromTheTargetStart) {
   for (const auto& c : kCases) {
     EXPECT_EQ(covers_without_gap(c.windows, {hour(c.start), hour(c.end)}), c.covered) << c.name;
   }
+}
+
+// Monday 09:00 to 17:00 with capacity 2 until 13:00.
+PlenvoraCalendar split_capacity() {
+  PlenvoraCalendar calendar = office_calendar();
+  (void)insert_capacity_override(calendar, day_at(1, 9), day_at(1, 13), 2);
+  return calendar;
+}
+
+TEST(Coverage, CapacityCoversTheRangeAtTheMinimum) {
+  const struct {
+    int start, end;
+    std::int32_t minimum;
+    bool covered;
+  } kCases[] = {
+      {9, 17, 1, true}, {9, 17, 2, false}, {9, 13, 2, true},  {8, 12, 1, false},
+      {16, 18, 1, false}, {12, 12, 5, true}, {20, 20, 1, true},
+  };
+  const PlenvoraCalendar calendar = split_capacity();
+  for (const auto& c : kCases) {
+    const Result<bool> covered =
+        capacity_covers(calendar, day_at(1, c.start), day_at(1, c.end), c.minimum);
+    ASSERT_TRUE(covered.ok());
+    EXPECT_EQ(covered.value(), c.covered) << c.start << '-' << c.end << " >= " << c.minimum;
+  }
+}
+
+TEST(Coverage, RefusesTheMinimumBeforeTheRange) {
+  const PlenvoraCalendar calendar = office_calendar();
+  expect_error(capacity_covers(calendar, day_at(1, 10), day_at(1, 9), 0), ErrorKind::kValueError,
+               "Required capacity must be positive.");
+  expect_error(capacity_covers(calendar, day_at(1, 10), day_at(1, 9), 1), ErrorKind::kValueError,
+               "End must be greater than or equal to start.");
+  expect_error(capacity_covers(calendar, day_at(1, 9), day_at(1, 9), -1), ErrorKind::kValueError,
+               "Required capacity must be positive.");
 }
 
 }  // namespace
