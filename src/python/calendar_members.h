@@ -123,4 +123,70 @@ PyResult<Ref> to_json(PyObject* self, const Arguments& arguments);
 PyResult<Ref> from_definition(PyObject* self, const Arguments& arguments);
 PyResult<Ref> from_json(PyObject* self, const Arguments& arguments);
 
+// Queries (calendar_queries.cc): reading methods, and At and Between, which bind a copy of the
+// calendar to an instant or a range.
+inline constexpr ParameterList kAt = describe(kClass, "At($self, start)\n--\n\n");
+inline constexpr ParameterList kBetween = describe(kClass, "Between($self, start, end)\n--\n\n");
+inline constexpr ParameterList kAnalyze =
+    describe(kClass, "Analyze($self, instant, end=None, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kCanWork = describe(kClass, "CanWork($self, target)\n--\n\n");
+inline constexpr ParameterList kHasCapacity =
+    describe(kClass, "HasCapacity($self, target, minimumCapacity)\n--\n\n");
+inline constexpr ParameterList kGetCapacityAt =
+    describe(kClass, "GetCapacityAt($self, instant)\n--\n\n");
+inline constexpr ParameterList kGetNextOpenTime =
+    describe(kClass, "GetNextOpenTime($self, start, searchUntil=None)\n--\n\n");
+inline constexpr ParameterList kAddWorkDuration =
+    describe(kClass, "AddWorkDuration($self, start, duration, searchUntil=None)\n--\n\n");
+inline constexpr ParameterList kTraceWorkDuration =
+    describe(kClass, "TraceWorkDuration($self, start, duration, searchUntil=None)\n--\n\n");
+inline constexpr ParameterList kGetWorkingDuration =
+    describe(kClass, "GetWorkingDuration($self, start, end)\n--\n\n");
+inline constexpr ParameterList kGetWorkingTicks =
+    describe(kClass, "GetWorkingTicks($self, start, end)\n--\n\n");
+inline constexpr ParameterList kGetOpenWindows =
+    describe(kClass, "GetOpenWindows($self, start, end)\n--\n\n");
+inline constexpr ParameterList kGetCapacityWindows =
+    describe(kClass, "GetCapacityWindows($self, start, end, minimumCapacity=1)\n--\n\n");
+inline constexpr ParameterList kGetUnavailableWindows =
+    describe(kClass, "GetUnavailableWindows($self, start, end)\n--\n\n");
+inline constexpr ParameterList kGetStateWindows =
+    describe(kClass, "GetStateWindows($self, start, end)\n--\n\n");
+inline constexpr ParameterList kGetWindowsAt =
+    describe(kClass, "GetWindowsAt($self, instant, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kGetCurrentOpenWindow =
+    describe(kClass, "GetCurrentOpenWindow($self, instant, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kGetCurrentUnavailableWindow =
+    describe(kClass, "GetCurrentUnavailableWindow($self, instant, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kGetNextTransitionTime =
+    describe(kClass, "GetNextTransitionTime($self, instant, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kGetPreviousTransitionTime =
+    describe(kClass, "GetPreviousTransitionTime($self, instant, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kGetNearestTransitionTime =
+    describe(kClass, "GetNearestTransitionTime($self, instant, searchRadius=None)\n--\n\n");
+inline constexpr ParameterList kFindFirstSlot = describe(
+    kClass, "FindFirstSlot($self, start, duration, minimumCapacity=1, searchUntil=None)\n--\n\n");
+PyResult<Ref> at(PyObject* self, const Arguments& arguments);
+PyResult<Ref> between(PyObject* self, const Arguments& arguments);
+PyResult<Ref> analyze(PyObject* self, const Arguments& arguments);
+PyResult<Ref> can_work(PyObject* self, const Arguments& arguments);
+PyResult<Ref> has_capacity(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_capacity_at(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_next_open_time(PyObject* self, const Arguments& arguments);
+PyResult<Ref> add_work_duration(PyObject* self, const Arguments& arguments);
+PyResult<Ref> trace_work_duration(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_working_duration(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_working_ticks(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_open_windows(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_capacity_windows(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_unavailable_windows(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_state_windows(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_windows_at(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_current_open_window(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_current_unavailable_window(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_next_transition_time(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_previous_transition_time(PyObject* self, const Arguments& arguments);
+PyResult<Ref> get_nearest_transition_time(PyObject* self, const Arguments& arguments);
+PyResult<Ref> find_first_slot(PyObject* self, const Arguments& arguments);
+
 }  // namespace plenvora::python::calendar
