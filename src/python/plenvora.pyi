@@ -238,6 +238,12 @@ class PlenvoraCalendar:
     def And(self, other: PlenvoraCalendar) -> PlenvoraCalendar:
         """A composite of copies of this calendar and other."""
     and_ = And
+    def At(self, start: datetime) -> PlenvoraPointQuery:
+        """A point query over a copy of the calendar, bound to start."""
+    at = At
+    def Between(self, start: datetime, end: datetime) -> PlenvoraRangeQuery:
+        """A range query over a copy of the calendar, bound to [start, end); not checked here."""
+    between = Between
     def Compile(self, start: datetime, end: datetime) -> PlenvoraTimeline:
         """The calendar evaluated once over [start, end); later edits do not reach it."""
     compile = Compile
@@ -254,6 +260,18 @@ class PlenvoraCalendar:
     def FromJson(json: str) -> PlenvoraCalendar:
         """Read a definition document; errors are ValueErrors ending in the line and column."""
     from_json = FromJson
+    @overload
+    def Analyze(
+        self, instant: datetime, end: datetime, searchRadius: object = None
+    ) -> PlenvoraTimelineAnalysis:
+        """The state segments of [instant, end); searchRadius is not read."""
+    @overload
+    def Analyze(
+        self, instant: datetime, end: _DurationLike | None = None,
+        searchRadius: _DurationLike | None = None
+    ) -> PlenvoraInstantAnalysis:
+        """What holds at instant, looking searchRadius (else end, else 7 days) either way."""
+    analyze = Analyze
     def SetDefaultCapacity(self, capacity: SupportsIndex) -> PlenvoraCalendar: ...
     set_default_capacity = SetDefaultCapacity
     @overload
@@ -338,6 +356,73 @@ class PlenvoraCalendar:
     def Clear(self) -> PlenvoraCalendar:
         """Back to a new calendar: everything removed, default capacity 1."""
     clear = Clear
+    def CanWork(self, target: TimeWindow | datetime) -> bool:
+        """Whether work is possible at the instant, or throughout the window."""
+    can_work = CanWork
+    def HasCapacity(self, target: TimeWindow | datetime, minimumCapacity: SupportsIndex) -> bool:
+        """Whether the capacity is at least minimumCapacity at the instant or throughout the window."""
+    has_capacity = HasCapacity
+    def GetCapacityAt(self, instant: datetime) -> int: ...
+    get_capacity_at = GetCapacityAt
+    def GetNextOpenTime(self, start: datetime, searchUntil: datetime | None = None) -> datetime | None:
+        """The first working instant at or after start (searching 1,830 days by default)."""
+    get_next_open_time = GetNextOpenTime
+    def AddWorkDuration(
+        self, start: datetime, duration: _DurationLike, searchUntil: datetime | None = None
+    ) -> datetime:
+        """The instant at which duration of working time counted from start is used up."""
+    add_work_duration = AddWorkDuration
+    def TraceWorkDuration(
+        self, start: datetime, duration: _DurationLike, searchUntil: datetime | None = None
+    ) -> WorkingTimeTrace: ...
+    trace_work_duration = TraceWorkDuration
+    def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta: ...
+    get_working_duration = GetWorkingDuration
+    def GetWorkingTicks(self, start: datetime, end: datetime) -> int:
+        """The working duration in 100-nanosecond ticks."""
+    get_working_ticks = GetWorkingTicks
+    def GetOpenWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
+        """The merged spans of [start, end) with capacity above 0."""
+    get_open_windows = GetOpenWindows
+    def GetCapacityWindows(
+        self, start: datetime, end: datetime, minimumCapacity: SupportsIndex = 1
+    ) -> list[TimeWindow]: ...
+    get_capacity_windows = GetCapacityWindows
+    def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]: ...
+    get_unavailable_windows = GetUnavailableWindows
+    def GetStateWindows(self, start: datetime, end: datetime) -> list[PlenvoraStateWindow]:
+        """Every capacity segment of [start, end), those without work included."""
+    get_state_windows = GetStateWindows
+    def GetWindowsAt(
+        self, instant: datetime, searchRadius: _DurationLike | None = None
+    ) -> list[PlenvoraWindowMatch]: ...
+    get_windows_at = GetWindowsAt
+    def GetCurrentOpenWindow(
+        self, instant: datetime, searchRadius: _DurationLike | None = None
+    ) -> TimeWindow | None: ...
+    get_current_open_window = GetCurrentOpenWindow
+    def GetCurrentUnavailableWindow(
+        self, instant: datetime, searchRadius: _DurationLike | None = None
+    ) -> TimeWindow | None: ...
+    get_current_unavailable_window = GetCurrentUnavailableWindow
+    def GetNextTransitionTime(
+        self, instant: datetime, searchRadius: _DurationLike | None = None
+    ) -> datetime | None: ...
+    get_next_transition_time = GetNextTransitionTime
+    def GetPreviousTransitionTime(
+        self, instant: datetime, searchRadius: _DurationLike | None = None
+    ) -> datetime | None: ...
+    get_previous_transition_time = GetPreviousTransitionTime
+    def GetNearestTransitionTime(
+        self, instant: datetime, searchRadius: _DurationLike | None = None
+    ) -> datetime | None: ...
+    get_nearest_transition_time = GetNearestTransitionTime
+    def FindFirstSlot(
+        self, start: datetime, duration: _DurationLike, minimumCapacity: SupportsIndex = 1,
+        searchUntil: datetime | None = None
+    ) -> TimeWindow | None:
+        """The first window of length duration from start with at least minimumCapacity."""
+    find_first_slot = FindFirstSlot
 
 @final
 class PlenvoraDefinition:
@@ -355,9 +440,71 @@ class PlenvoraDefinition:
 class PlenvoraPointQuery:
     """Calendar questions about one bound instant, over a copy taken by PlenvoraCalendar.At."""
 
+    def CanWork(self) -> bool: ...
+    can_work = CanWork
+    def HasCapacity(self, minimumCapacity: SupportsIndex) -> bool: ...
+    has_capacity = HasCapacity
+    def GetCapacity(self) -> int: ...
+    get_capacity = GetCapacity
+    def Analyze(self, searchRadius: _DurationLike | None = None) -> PlenvoraInstantAnalysis: ...
+    analyze = Analyze
+    def GetWindows(self, searchRadius: _DurationLike | None = None) -> list[PlenvoraWindowMatch]: ...
+    get_windows = GetWindows
+    def GetCurrentOpenWindow(self, searchRadius: _DurationLike | None = None) -> TimeWindow | None: ...
+    get_current_open_window = GetCurrentOpenWindow
+    def GetCurrentUnavailableWindow(
+        self, searchRadius: _DurationLike | None = None
+    ) -> TimeWindow | None: ...
+    get_current_unavailable_window = GetCurrentUnavailableWindow
+    def GetNextTransitionTime(self, searchRadius: _DurationLike | None = None) -> datetime | None: ...
+    get_next_transition_time = GetNextTransitionTime
+    def GetPreviousTransitionTime(
+        self, searchRadius: _DurationLike | None = None
+    ) -> datetime | None: ...
+    get_previous_transition_time = GetPreviousTransitionTime
+    def GetNearestTransitionTime(
+        self, searchRadius: _DurationLike | None = None
+    ) -> datetime | None: ...
+    get_nearest_transition_time = GetNearestTransitionTime
+    def GetNextOpenTime(self, searchUntil: datetime | None = None) -> datetime | None: ...
+    get_next_open_time = GetNextOpenTime
+    def AddWorkDuration(
+        self, duration: _DurationLike, searchUntil: datetime | None = None
+    ) -> datetime: ...
+    add_work_duration = AddWorkDuration
+    def TraceWorkDuration(
+        self, duration: _DurationLike, searchUntil: datetime | None = None
+    ) -> WorkingTimeTrace: ...
+    trace_work_duration = TraceWorkDuration
+
 @final
 class PlenvoraRangeQuery:
     """Calendar questions about one bound range, over a copy taken by PlenvoraCalendar.Between."""
+
+    def GetOpenWindows(self) -> list[TimeWindow]: ...
+    get_open_windows = GetOpenWindows
+    def GetUnavailableWindows(self) -> list[TimeWindow]: ...
+    get_unavailable_windows = GetUnavailableWindows
+    def GetStateWindows(self) -> list[PlenvoraStateWindow]: ...
+    get_state_windows = GetStateWindows
+    def Analyze(self) -> PlenvoraTimelineAnalysis: ...
+    analyze = Analyze
+    def GetWorkingDuration(self) -> timedelta: ...
+    get_working_duration = GetWorkingDuration
+    def GetWorkingTicks(self) -> int: ...
+    get_working_ticks = GetWorkingTicks
+    def GetCapacityWindows(self, minimumCapacity: SupportsIndex = 1) -> list[TimeWindow]: ...
+    get_capacity_windows = GetCapacityWindows
+    def CanWork(self) -> bool:
+        """Whether work is possible throughout the range (an empty range: True)."""
+    can_work = CanWork
+    def HasCapacity(self, minimumCapacity: SupportsIndex) -> bool: ...
+    has_capacity = HasCapacity
+    def FindFirstSlot(
+        self, duration: _DurationLike, minimumCapacity: SupportsIndex = 1
+    ) -> TimeWindow | None:
+        """The first slot of length duration that lies inside the range."""
+    find_first_slot = FindFirstSlot
 
 @final
 class PlenvoraTimeline:
