@@ -306,3 +306,25 @@ def test_queries_see_no_change_and_nest_through_argument_reads():
     with pytest.raises(RuntimeError, match="^Already borrowed$"):
         cal.AddWorkDuration(T, Edits())
     assert cal.CanWork(T)
+
+
+@pytest.mark.parametrize("inner", [
+    lambda c: c.CanWork(T), lambda c: c.GetOpenWindows(T, T), lambda c: c.At(T),
+    lambda c: c.Between(T, T), lambda c: c.Analyze(T, T),
+])
+def test_reads_during_an_edit_are_refused(inner):
+    cal = office()
+    seen = []
+
+    class Calling(datetime):
+        @property
+        def year(self):
+            try:
+                inner(cal)
+            except RuntimeError as error:
+                seen.append(str(error))
+            return 2024
+
+    cal.AddOpenWindow(Calling(2024, 3, 9, 9), at(9, 10))
+    assert seen == ["Already mutably borrowed"]
+    assert cal.CanWork(at(9, 9, 30))
