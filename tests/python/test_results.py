@@ -1,4 +1,4 @@
-from datetime import datetime, timedelta
+from datetime import datetime, time, timedelta
 
 import pytest
 
@@ -128,3 +128,48 @@ def test_range_analysis_without_work(start, end):
 def test_results_have_no_constructor(name):
     with pytest.raises(TypeError, match=rf"^cannot create 'plenvora\.{name}' instances$"):
         getattr(plenvora, name)()
+
+
+def office():
+    return PlenvoraCalendar.Weekdays(time(9), time(17))
+
+
+def test_working_time_trace():
+    monday = datetime(2024, 1, 1, 16)
+    trace = office().TraceWorkDuration(monday, timedelta(hours=2))
+    assert (trace.Start, trace.RequestedDuration) == (monday, timedelta(hours=2))
+    assert trace.Result == datetime(2024, 1, 2, 10)
+    assert [(s.Window, s.Duration) for s in trace.Steps] == [
+        (TimeWindow(monday, datetime(2024, 1, 1, 17)), timedelta(hours=1)),
+        (TimeWindow(datetime(2024, 1, 2, 9), datetime(2024, 1, 2, 10)), timedelta(hours=1)),
+    ]
+    assert trace.RequestedTicks == trace.ConsumedTicks == 72_000_000_000
+    steps = trace.Steps
+    assert steps[0] is not trace.steps[0]
+    steps.clear()
+    assert len(trace.Steps) == 2
+
+
+@pytest.mark.parametrize(
+    "duration, ticks",
+    [(timedelta(hours=1), 36_000_000_000), (timedelta(microseconds=1), 10), (timedelta(0), 0)],
+)
+def test_trace_ticks(duration, ticks):
+    trace = PlenvoraCalendar.Window(at(0), at(23)).TraceWorkDuration(at(1), duration)
+    assert (trace.RequestedTicks, trace.ConsumedTicks) == (ticks, ticks)
+    assert sum((s.Duration for s in trace.Steps), timedelta(0)) == duration
+
+
+def test_zero_duration_trace_on_closed_time():
+    saturday = datetime(2024, 1, 6, 12)
+    trace = office().TraceWorkDuration(saturday, timedelta(0))
+    assert (trace.Steps, trace.ConsumedTicks, trace.Result) == ([], 0, saturday)
+
+
+def test_steps_split_at_seven_days():
+    always = PlenvoraCalendar.Window(datetime(2024, 1, 1), datetime(2024, 2, 1))
+    trace = always.TraceWorkDuration(datetime(2024, 1, 1), timedelta(days=10))
+    assert [s.Window for s in trace.Steps] == [
+        TimeWindow(datetime(2024, 1, 1), datetime(2024, 1, 8)),
+        TimeWindow(datetime(2024, 1, 8), datetime(2024, 1, 11)),
+    ]
