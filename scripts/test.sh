@@ -23,7 +23,6 @@ build/venv/bin/python -m pytest tests/python -q -p no:cacheprovider
 # the oldest and the newest also run the Python tests.
 bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvora; print(plenvora.__file__)')"
 
-# Type stubs: check them against the installed module (classes still being built may lack their
-# stubs for now), then type-check the examples with them.
-build/venv/bin/python -m mypy.stubtest --ignore-missing-stub plenvora
+# Type stubs: check them against the installed module, then type-check the examples with them.
+build/venv/bin/python -m mypy.stubtest plenvora
 build/venv/bin/python -m mypy --strict examples

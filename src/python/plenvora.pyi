@@ -356,11 +356,19 @@ class PlenvoraCalendar:
     def Clear(self) -> PlenvoraCalendar:
         """Back to a new calendar: everything removed, default capacity 1."""
     clear = Clear
-    def CanWork(self, target: TimeWindow | datetime) -> bool:
-        """Whether work is possible at the instant, or throughout the window."""
+    @overload
+    def CanWork(self, target: TimeWindow) -> bool:
+        """Whether the capacity is at least 1 throughout the window (an empty window: True)."""
+    @overload
+    def CanWork(self, target: datetime) -> bool:
+        """Whether the capacity at the instant is above 0."""
     can_work = CanWork
-    def HasCapacity(self, target: TimeWindow | datetime, minimumCapacity: SupportsIndex) -> bool:
-        """Whether the capacity is at least minimumCapacity at the instant or throughout the window."""
+    @overload
+    def HasCapacity(self, target: TimeWindow, minimumCapacity: SupportsIndex) -> bool:
+        """Whether the capacity is at least minimumCapacity throughout the window."""
+    @overload
+    def HasCapacity(self, target: datetime, minimumCapacity: SupportsIndex) -> bool:
+        """Whether the capacity at the instant is at least minimumCapacity."""
     has_capacity = HasCapacity
     def GetCapacityAt(self, instant: datetime) -> int: ...
     get_capacity_at = GetCapacityAt
