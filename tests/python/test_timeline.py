@@ -339,3 +339,20 @@ def test_class_surface():
     assert PlenvoraCalendar.compile is PlenvoraCalendar.Compile
     with pytest.raises(TypeError, match=r"^cannot create 'plenvora\.PlenvoraTimeline' instances$"):
         PlenvoraTimeline()
+
+
+def test_timelines_can_be_read_from_inside_a_call_on_them(timeline):
+    def reading(t):
+        assert t.GetCapacityAt(at(9)) == 1
+        yield t
+
+    batch = PlenvoraTimelineBatch(reading(timeline))
+
+    class Reading(datetime):
+        @property
+        def tzinfo(self):
+            assert batch.Count == 1 and timeline.CanWork(at(9))
+            return None
+
+    assert batch.GetCapacitiesAt(Reading(2024, 1, 1, 9)) == [1]
+    assert timeline.GetCapacityAt(Reading(2024, 1, 1, 13)) == 2
