@@ -61,16 +61,9 @@ class ActiveSet {
   std::vector<std::uint64_t> heap_;
 };
 
-bool rule_matches(const PlenvoraWeeklyRule& rule, std::uint8_t weekday, const TimeOfDay& time) {
-  if (rule.start < rule.end) return rule.day == weekday && rule.start <= time && time < rule.end;
-  return (rule.day == weekday && time >= rule.start) ||
-         ((rule.day + 1) % 7 == weekday && time < rule.end);
-}
-
 bool any_rule_matches(const std::vector<PlenvoraWeeklyRule>& rules, const Instant& t) {
-  const std::uint8_t weekday = t.date.weekday();
   return std::any_of(rules.begin(), rules.end(),
-                     [&](const PlenvoraWeeklyRule& r) { return rule_matches(r, weekday, t.time); });
+                     [&](const PlenvoraWeeklyRule& r) { return rule_holds(r, t); });
 }
 
 bool any_window_holds(const std::vector<TimeWindow>& windows, const Instant& t) {

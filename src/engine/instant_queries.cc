@@ -114,8 +114,7 @@ void collect_rule_matches_on(const std::vector<PlenvoraWeeklyRule>& rules, Plenv
                              Date d, const Instant& t, std::vector<PlenvoraWindowMatch>& matches) {
   for (const PlenvoraWeeklyRule& rule : rules) {
     if (rule.day != d.weekday()) continue;
-    const Date end_date = rule.start < rule.end ? d : d.next_day().value_or(d);
-    const TimeWindow window{at(d, rule.start), at(end_date, rule.end)};
+    const TimeWindow window = rule_window_on(rule, d);
     if (window.holds(t)) matches.push_back({kind, window, std::nullopt});
   }
 }

@@ -60,10 +60,7 @@ std::vector<TimeWindow> expand_weekly_rules(const std::vector<PlenvoraWeeklyRule
     const std::uint8_t weekday = day->weekday();
     for (const PlenvoraWeeklyRule& rule : rules) {
       if (rule.day != weekday) continue;
-      // An overnight rule ends on the next day; on the last date there is none, which leaves the
-      // window empty.
-      const Date end_date = rule.start < rule.end ? *day : day->next_day().value_or(*day);
-      if (auto w = clip({at(*day, rule.start), at(end_date, rule.end)}, range)) out.push_back(*w);
+      if (auto w = clip(rule_window_on(rule, *day), range)) out.push_back(*w);
     }
   }
   sort_windows(out);
