@@ -28,7 +28,8 @@ std::optional<TimeWindow> intersect(const TimeWindow& a, const TimeWindow& b) no
 }
 
 void sort_windows(std::vector<TimeWindow>& windows) {
-  std::stable_sort(windows.begin(), windows.end(), [](const TimeWindow& a, const TimeWindow& b) {
+  // Windows that compare equal are the same value, so an unstable sort gives the same order.
+  std::sort(windows.begin(), windows.end(), [](const TimeWindow& a, const TimeWindow& b) {
     return a.start < b.start || (a.start == b.start && a.end < b.end);
   });
 }
@@ -36,16 +37,17 @@ void sort_windows(std::vector<TimeWindow>& windows) {
 std::vector<TimeWindow> normalize_windows(std::vector<TimeWindow> windows) {
   std::erase_if(windows, [](const TimeWindow& w) { return w.is_empty(); });
   sort_windows(windows);
-  std::vector<TimeWindow> out;
-  out.reserve(windows.size());
+  // Merged in place: the merged windows never outnumber those already read.
+  std::size_t kept = 0;
   for (const TimeWindow& w : windows) {
-    if (!out.empty() && w.start <= out.back().end) {
-      out.back().end = std::max(out.back().end, w.end);
+    if (kept > 0 && w.start <= windows[kept - 1].end) {
+      windows[kept - 1].end = std::max(windows[kept - 1].end, w.end);
     } else {
-      out.push_back(w);
+      windows[kept++] = w;
     }
   }
-  return out;
+  windows.resize(kept);
+  return windows;
 }
 
 std::vector<TimeWindow> keep_positive_capacity(std::vector<PlenvoraStateWindow> states) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/range_queries.h"
+#include "engine/working_duration.h"
 
 namespace plenvora {
 namespace {
@@ -66,10 +67,10 @@ std::vector<TimeWindow> chunk_windows(const PlenvoraCalendar& calendar, const Ti
 // until `duration` (positive) is used up, and answers the instant where that happens.
 template <class Take>
 Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instant& start,
-                                  const Duration& duration,
-                                  const std::optional<Instant>& search_until, Take take) {
+                                  const Duration& duration, const Instant& search_until,
+                                  Take take) {
   Duration remaining = duration;
-  SearchChunks chunks(start, search_end(start, search_until), Duration::zero());
+  SearchChunks chunks(start, search_until, Duration::zero());
   while (const std::optional<TimeWindow> chunk = chunks.next()) {
     for (const TimeWindow& w : chunk_windows(calendar, *chunk, 1)) {
       const Duration length = w.length();
@@ -103,7 +104,8 @@ Result<std::optional<TimeWindow>> search_first_slot(const PlenvoraCalendar& cale
   while (const std::optional<TimeWindow> chunk = chunks.next()) {
     for (const TimeWindow& w : chunk_windows(calendar, *chunk, minimum_capacity)) {
       if (duration.is_zero()) return std::optional<TimeWindow>(TimeWindow{w.start, w.start});
-      if (w.length() >= duration) return std::optional<TimeWindow>(TimeWindow{w.start, w.start + duration});
+      if (w.length() >= duration)
+        return std::optional<TimeWindow>(TimeWindow{w.start, w.start + duration});
     }
   }
   return std::optional<TimeWindow>();
@@ -114,7 +116,15 @@ Result<Instant> advance_work_duration(const PlenvoraCalendar& calendar, const In
                                       const std::optional<Instant>& search_until) {
   if (duration.is_negative()) return value_error(std::string(kNegativeDuration));
   if (duration.is_zero()) return start;
-  return walk_working_time(calendar, start, duration, search_until,
+  const Instant until = search_end(start, search_until);
+  if (start < until && !calendar.is_composite()) {
+    if (const std::optional<WorkEnd> found =
+            advance_simple_working_time(calendar, start, duration, until)) {
+      if (found->end) return *found->end;
+      return runtime_error(std::string(kWorkNotFound));
+    }
+  }
+  return walk_working_time(calendar, start, duration, until,
                            [](const Instant&, const Duration&) {});
 }
 
@@ -124,10 +134,11 @@ Result<WorkingTimeTrace> build_work_trace(const PlenvoraCalendar& calendar, cons
   if (duration.is_negative()) return value_error(std::string(kNegativeDuration));
   WorkingTimeTrace trace{start, duration, start, {}};
   if (duration.is_zero()) return trace;
-  Result<Instant> result = walk_working_time(
-      calendar, start, duration, search_until, [&](const Instant& from, const Duration& taken) {
-        trace.steps.push_back({{from, from + taken}, taken});
-      });
+  Result<Instant> result =
+      walk_working_time(calendar, start, duration, search_end(start, search_until),
+                        [&](const Instant& from, const Duration& taken) {
+                          trace.steps.push_back({{from, from + taken}, taken});
+                        });
   if (!result.ok()) return std::move(result).error();
   trace.result = result.value();
   return trace;
