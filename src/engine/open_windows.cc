@@ -8,9 +8,10 @@ namespace plenvora {
 namespace {
 
 // What remains of each opening window once every closing window (sorted by start) is cut out of
-// it, in opening order. An opening window stops being cut as soon as nothing of it is left.
-// Closing windows that end at or before an opening window's start, or start at or after its end,
-// leave it whole and are not visited.
+// it, in opening order. A closing window only cuts from its start on, and those after it start no
+// earlier, so what lies before it is final: one sweep per opening window cuts them all. Closing
+// windows that end at or before an opening window's start, or start at or after its end, leave it
+// whole and are not visited.
 std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& opening,
                                             const std::vector<TimeWindow>& closing) {
   // reach[i]: the latest end among closing[0..i], so it never decreases.
@@ -21,25 +22,15 @@ std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& openi
   }
   std::vector<TimeWindow> out;
   out.reserve(opening.size());
-  std::vector<TimeWindow> pieces;
-  std::vector<TimeWindow> remaining;
   for (const TimeWindow& open : opening) {
-    pieces.assign(1, open);
+    Instant cursor = open.start;
     auto first = std::upper_bound(reach.begin(), reach.end(), open.start) - reach.begin();
     for (auto c = closing.begin() + first; c != closing.end() && c->start < open.end; ++c) {
-      remaining.clear();
-      for (const TimeWindow& p : pieces) {
-        if (p.start >= c->end || c->start >= p.end) {
-          remaining.push_back(p);
-          continue;
-        }
-        if (p.start < c->start) remaining.push_back({p.start, c->start});
-        if (c->end < p.end) remaining.push_back({c->end, p.end});
-      }
-      pieces.swap(remaining);
-      if (pieces.empty()) break;
+      if (cursor < c->start) out.push_back({cursor, c->start});
+      cursor = std::max(cursor, c->end);
+      if (!(cursor < open.end)) break;
     }
-    out.insert(out.end(), pieces.begin(), pieces.end());
+    if (cursor < open.end) out.push_back({cursor, open.end});
   }
   return out;
 }

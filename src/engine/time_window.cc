@@ -17,16 +17,6 @@ std::vector<TimeWindow> keep_windows(const std::vector<PlenvoraStateWindow>& sta
 
 }  // namespace
 
-std::optional<TimeWindow> clip(const TimeWindow& window, const TimeWindow& range) noexcept {
-  return intersect(window, range);
-}
-
-std::optional<TimeWindow> intersect(const TimeWindow& a, const TimeWindow& b) noexcept {
-  const TimeWindow common{std::max(a.start, b.start), std::min(a.end, b.end)};
-  if (common.is_empty()) return std::nullopt;
-  return common;
-}
-
 void sort_windows(std::vector<TimeWindow>& windows) {
   // Windows that compare equal are the same value, so an unstable sort gives the same order.
   std::sort(windows.begin(), windows.end(), [](const TimeWindow& a, const TimeWindow& b) {

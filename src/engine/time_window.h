@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,16 +26,24 @@ struct PlenvoraStateWindow {
   TimeWindow window;
   std::int32_t capacity;
 
-  friend constexpr bool operator==(const PlenvoraStateWindow&, const PlenvoraStateWindow&) = default;
+  friend constexpr bool operator==(const PlenvoraStateWindow&,
+                                   const PlenvoraStateWindow&) = default;
 };
 
-// The window cut to a range; nothing when what remains is empty.
-std::optional<TimeWindow> clip(const TimeWindow& window, const TimeWindow& range) noexcept;
-
 // The common part of two windows; nothing when they share no time.
-std::optional<TimeWindow> intersect(const TimeWindow& a, const TimeWindow& b) noexcept;
+constexpr std::optional<TimeWindow> intersect(const TimeWindow& a, const TimeWindow& b) noexcept {
+  const TimeWindow common{std::max(a.start, b.start), std::min(a.end, b.end)};
+  if (common.is_empty()) return std::nullopt;
+  return common;
+}
 
-// Stable sort by start, then end.
+// The window cut to a range; nothing when what remains is empty.
+constexpr std::optional<TimeWindow> clip(const TimeWindow& window,
+                                         const TimeWindow& range) noexcept {
+  return intersect(window, range);
+}
+
+// Sort by start, then end.
 void sort_windows(std::vector<TimeWindow>& windows);
 
 // The canonical form: empty windows dropped, sorted, overlapping and touching windows merged.
