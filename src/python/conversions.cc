@@ -16,7 +16,8 @@ constexpr const char* kLeapSecondWarning =
     "ignored leap-second, `datetime` does not support leap-seconds";
 constexpr const char* kOutOfRange = "out of range integral type conversion attempted";
 
-// The datetime types and the interned attribute names, looked up once and kept.
+// The datetime types, the interned attribute names and the origin of timedeltas made as
+// differences, looked up or made once and kept.
 struct Interpreter {
   PyObject* datetime;
   PyObject* date;
@@ -33,6 +34,8 @@ struct Interpreter {
   PyObject* days;
   PyObject* seconds;
   PyObject* microseconds;
+  PyObject* reduce;
+  PyObject* origin;  // datetime(1, 1, 1)
 };
 
 bool look_up(Interpreter& names) {
@@ -43,15 +46,19 @@ bool look_up(Interpreter& names) {
   names.time = PyObject_GetAttrString(module, "time");
   names.timedelta = PyObject_GetAttrString(module, "timedelta");
   Py_DECREF(module);
-  PyObject** interned[] = {&names.tzinfo, &names.year,  &names.month, &names.day,
-                           &names.hour,   &names.minute, &names.second, &names.microsecond,
-                           &names.days,   &names.seconds, &names.microseconds};
-  const char* texts[] = {"tzinfo", "year",   "month",       "day",  "hour",        "minute",
-                         "second", "microsecond", "days", "seconds", "microseconds"};
+  PyObject** interned[] = {&names.tzinfo, &names.year,    &names.month,        &names.day,
+                           &names.hour,   &names.minute,  &names.second,       &names.microsecond,
+                           &names.days,   &names.seconds, &names.microseconds, &names.reduce};
+  const char* texts[] = {"tzinfo", "year",    "month",        "day",
+                         "hour",   "minute",  "second",       "microsecond",
+                         "days",   "seconds", "microseconds", "__reduce__"};
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     *interned[i] = PyUnicode_InternFromString(texts[i]);
   }
-  bool complete = names.datetime && names.date && names.time && names.timedelta;
+  if (names.datetime != nullptr) {
+    names.origin = PyObject_CallFunction(names.datetime, "iii", 1, 1, 1);
+  }
+  bool complete = names.datetime && names.date && names.time && names.timedelta && names.origin;
   for (PyObject** name : interned) complete = complete && *name != nullptr;
   return complete;
 }
@@ -133,6 +140,53 @@ TimeParts split(const TimeOfDay& time) {
           static_cast<int>(time.seconds % 60), static_cast<int>(nanos / 1000), leap};
 }
 
+// A naive datetime's pickled state, as its __reduce__ gives it and as its constructor takes it for
+// its one argument: year (two bytes, high first), month (its high bit is fold), day, hour, minute,
+// second, microsecond (three bytes, high first).
+constexpr Py_ssize_t kStateSize = 10;
+// The day number of the origin, 0001-01-01.
+constexpr std::int64_t kOriginDays = days_from_civil(1, 1, 1);
+// Microseconds from the origin to 10000-01-01: the spans that two datetimes can hold.
+constexpr std::int64_t kDatetimeSpan =
+    (days_from_civil(10000, 1, 1) - kOriginDays) * kMicrosPerDay;
+
+// The instant of a naive datetime from its reduced form (datetime, (state,)); nothing when the
+// form differs (an aware datetime has (state, tzinfo)) or holds no valid date and time.
+std::optional<Instant> instant_from_state(PyObject* reduced) {
+  if (!PyTuple_Check(reduced) || PyTuple_Size(reduced) != 2) return std::nullopt;
+  PyObject* arguments = PyTuple_GetItem(reduced, 1);
+  if (!PyTuple_Check(arguments) || PyTuple_Size(arguments) != 1) return std::nullopt;
+  PyObject* state = PyTuple_GetItem(arguments, 0);
+  if (!PyBytes_Check(state) || PyBytes_Size(state) != kStateSize) return std::nullopt;
+  const auto* b = reinterpret_cast<const unsigned char*>(PyBytes_AsString(state));
+  const std::optional<Date> date = Date::from_civil(b[0] << 8 | b[1], b[2] & 0x7f, b[3]);
+  const std::uint32_t microsecond = b[7] << 16 | b[8] << 8 | b[9];
+  if (!date || b[4] > 23 || b[5] > 59 || b[6] > 59 || microsecond >= kMicrosPerSecond) {
+    return std::nullopt;
+  }
+  return Instant{*date, TimeOfDay::from_hms(b[4], b[5], b[6], microsecond * 1000)};
+}
+
+// A new datetime.datetime. For the years 1 to 9999 it is made from its pickled state, which the
+// constructor takes without its keyword parser; other years get the constructor's ValueError.
+PyResult<Ref> make_datetime(const CivilDate& date, const TimeParts& time) {
+  PyObject* type = interpreter().datetime;
+  if (date.year < 1 || date.year > 9999) {
+    return checked(PyObject_CallFunction(type, "iiiiiii", date.year, date.month, date.day,
+                                         time.hour, time.minute, time.second, time.microsecond));
+  }
+  const unsigned char state[kStateSize] = {
+      static_cast<unsigned char>(date.year >> 8), static_cast<unsigned char>(date.year & 0xff),
+      date.month, date.day, static_cast<unsigned char>(time.hour),
+      static_cast<unsigned char>(time.minute), static_cast<unsigned char>(time.second),
+      static_cast<unsigned char>(time.microsecond >> 16),
+      static_cast<unsigned char>(time.microsecond >> 8 & 0xff),
+      static_cast<unsigned char>(time.microsecond & 0xff)};
+  PLENVORA_TRY(Ref bytes, checked(PyBytes_FromStringAndSize(reinterpret_cast<const char*>(state),
+                                                            kStateSize)));
+  return checked(PyObject_CallFunctionObjArgs(type, bytes.get(), nullptr));
+}
+
 // Issues the leap-second warning after a value was made; a warning that raises goes to the
 // unraisable-exception hook, and the value stands.
 PyResult<Ref> warn_if_leap(PyResult<Ref> made, bool leap_second) {
@@ -140,6 +194,22 @@ PyResult<Ref> warn_if_leap(PyResult<Ref> made, bool leap_second) {
     PyErr_WriteUnraisable(made.value().get());
   }
   return made;
+}
+
+// A new timedelta of `micros` microseconds, |micros| < kDatetimeSpan, made as the difference of a
+// datetime and the origin: the timedelta constructor runs its keyword parser and Python integer
+// arithmetic, while the difference of two naive datetimes is computed in C integers and gives the
+// same normalised timedelta.
+PyResult<Ref> timedelta_as_difference(std::int64_t micros) {
+  const std::int64_t magnitude = micros < 0 ? -micros : micros;
+  const std::int64_t rest = magnitude % kMicrosPerDay;
+  const Date day{static_cast<std::int32_t>(kOriginDays + magnitude / kMicrosPerDay)};
+  const TimeOfDay time{static_cast<std::uint32_t>(rest / kMicrosPerSecond),
+                       static_cast<std::uint32_t>(rest % kMicrosPerSecond * 1000)};
+  PLENVORA_TRY(Ref later, make_datetime(day.civil(), split(time)));
+  PyObject* origin = interpreter().origin;
+  return checked(micros < 0 ? PyNumber_Subtract(origin, later.get())
+                            : PyNumber_Subtract(later.get(), origin));
 }
 
 // Whole microseconds of a duration, truncated toward zero; nothing when they do not fit.
@@ -207,6 +277,13 @@ PyError wrong_type(PyObject* object, const char* target) {
 
 PyResult<Instant> instant_from_python(PyObject* object) {
   const Interpreter& names = interpreter();
+  // A datetime.datetime itself is read from its pickled state: one call in place of eight
+  // attribute reads. Its type cannot be changed from Python; a subclass can override the
+  // attributes, so it is read through them.
+  if (Py_TYPE(object) == reinterpret_cast<PyTypeObject*>(names.datetime)) {
+    PLENVORA_TRY(Ref reduced, checked(PyObject_CallMethodObjArgs(object, names.reduce, nullptr)));
+    if (const std::optional<Instant> instant = instant_from_state(reduced.get())) return *instant;
+  }
   PLENVORA_TRY(const bool is_datetime, is_instance(object, names.datetime));
   if (!is_datetime) return wrong_type(object, "datetime");
   PLENVORA_TRY(Ref zone, checked(PyObject_GetAttr(object, names.tzinfo)));
@@ -318,12 +395,8 @@ PyResult<std::vector<Instant>> instants_from_python(PyObject* object) {
 }
 
 PyResult<Ref> instant_to_python(const Instant& instant) {
-  const CivilDate date = instant.date.civil();
   const TimeParts time = split(instant.time);
-  return warn_if_leap(checked(PyObject_CallFunction(interpreter().datetime, "iiiiiii", date.year,
-                                                    date.month, date.day, time.hour, time.minute,
-                                                    time.second, time.microsecond)),
-                      time.leap_second);
+  return warn_if_leap(make_datetime(instant.date.civil(), time), time.leap_second);
 }
 
 PyResult<Ref> time_of_day_to_python(const TimeOfDay& time_of_day) {
@@ -341,6 +414,7 @@ PyResult<Ref> optional_instant_to_python(const std::optional<Instant>& instant) 
 PyResult<Ref> duration_to_timedelta(const Duration& duration) {
   const std::optional<std::int64_t> micros = whole_microseconds(duration);
   if (!micros) return overflow_error("Duration is outside Python timedelta range.");
+  if (*micros > -kDatetimeSpan && *micros < kDatetimeSpan) return timedelta_as_difference(*micros);
   const std::int64_t days = floor_div(*micros, kMicrosPerDay);
   const std::int64_t rest = floor_mod(*micros, kMicrosPerDay);
   return checked(PyObject_CallFunction(interpreter().timedelta, "LLL", static_cast<long long>(days),

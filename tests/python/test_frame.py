@@ -169,6 +169,39 @@ def test_accepted_conversions():
     assert PlenvoraCalendar().SetOpenWindow(" a\t", A, B).GetEntry(" a\t").Id == " a\t"
 
 
+class ShiftedYear(datetime):
+    @property
+    def year(self):
+        return 2030
+
+
+# A datetime's type decides how it is read: datetime itself through its pickled state, a subclass
+# through its attributes. (argument, the datetime read)
+DATETIME_READS = [
+    (datetime(1, 1, 1), datetime(1, 1, 1)),
+    (datetime(9999, 12, 31, 23, 59, 59, 999999), datetime(9999, 12, 31, 23, 59, 59, 999999)),
+    (datetime(2024, 2, 29, 23, 59, 59, 65536, fold=1), datetime(2024, 2, 29, 23, 59, 59, 65536)),
+    (ShiftedYear(2024, 1, 1, 8), datetime(2030, 1, 1, 8)),
+]
+
+
+@pytest.mark.parametrize("argument, read", DATETIME_READS)
+def test_datetime_reads(argument, read):
+    start = TimeWindow(argument, datetime.max).Start
+    assert start == read and type(start) is datetime and start.fold == 0
+
+
+SPAN = 3652059 * 86400  # seconds from 0001-01-01 to 10000-01-01
+
+
+# Timedeltas inside the span that two datetimes can hold and beyond it.
+@pytest.mark.parametrize("seconds", [0, 1, -1, -86401, SPAN - 1, SPAN, 1 - SPAN, -SPAN,
+                                     9223372036854, -9223372036854])
+def test_timedeltas_on_both_sides_of_the_datetime_span(seconds):
+    made = plenvora.Seconds(seconds)
+    assert made == timedelta(seconds=seconds) and type(made) is timedelta
+
+
 def test_out_of_python_range_and_lone_surrogates():
     calendar = PlenvoraCalendar().AddHoliday(date(9999, 12, 31))
     window = calendar.ClosedWindows[0]

@@ -1,5 +1,6 @@
 """Properties of generated calendars, checked from Python: capacity timelines, windows, working
-time, searches, transitions, compiled timelines, composites and JSON round trips.
+time, searches, transitions, compiled timelines, composites and JSON round trips; and the
+datetime and timedelta conversions over their whole range.
 
 The runs are derandomised so that the test command is repeatable; PLENVORA_HYPOTHESIS=deep
 explores many more random calendars.
@@ -230,3 +231,16 @@ def test_composite_capacity_is_the_minimum_of_its_components(components, t):
     require(lambda: composite.GetCapacityAt)
     expected = min(c.GetCapacityAt(t) for c in components)
     assert composite.GetCapacityAt(t) == nested.GetCapacityAt(t) == expected
+
+
+@given(st.datetimes(), st.datetimes(), st.sampled_from([0, 1]))
+def test_datetimes_and_their_differences_cross_unchanged(a, b, fold):
+    a, b = sorted([a.replace(fold=fold), b])
+    window = p.TimeWindow(a, b)
+    assert (window.Start, window.End, window.Duration) == (a, b, b - a)
+    assert type(window.Start) is dt.datetime and type(window.Duration) is dt.timedelta
+
+
+@given(st.integers(-9223372036854, 9223372036854))
+def test_seconds_make_the_timedelta_of_their_value(n):
+    assert p.Seconds(n) == dt.timedelta(seconds=n)
