@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/capacity.h"
 #include "engine_fixtures.h"
+#include "random_calendars.h"
 
 namespace plenvora {
 namespace {
@@ -15,10 +17,12 @@ TEST(RangeQueries, ArgumentChecks) {
   const Instant b = day_at(1, 9);
   constexpr auto kValue = ErrorKind::kValueError;
   expect_error(collect_capacity_windows(c, a, b, 0), kValue, "Required capacity must be positive.");
-  expect_error(collect_capacity_windows(c, b, a, -1), kValue, "Required capacity must be positive.");
+  expect_error(collect_capacity_windows(c, b, a, -1), kValue,
+               "Required capacity must be positive.");
   expect_error(collect_capacity_windows(c, a, b, 1), kValue,
                "End must be greater than or equal to start.");
-  expect_error(sum_working_duration(c, a, b), kValue, "End must be greater than or equal to start.");
+  expect_error(sum_working_duration(c, a, b), kValue,
+               "End must be greater than or equal to start.");
   expect_error(collect_unavailable_windows(c, a, b), kValue,
                "End must be greater than or equal to start.");
 }
@@ -57,16 +61,33 @@ TEST(RangeQueries, WorkingAndUnavailableTime) {
     std::int64_t working_seconds;
     Windows unavailable;
   } kCases[] = {
-      {"one working day", office, {day_at(1, 0), day_at(2, 0)}, 8 * 3600,
+      {"one working day",
+       office,
+       {day_at(1, 0), day_at(2, 0)},
+       8 * 3600,
        {{day_at(1, 0), day_at(1, 9)}, {day_at(1, 17), day_at(2, 0)}}},
       {"wholly in open time", office, {day_at(1, 10), day_at(1, 12)}, 2 * 3600, {}},
-      {"wholly in closed time", office, {day_at(1, 18), day_at(2, 8)}, 0,
+      {"wholly in closed time",
+       office,
+       {day_at(1, 18), day_at(2, 8)},
+       0,
        {{day_at(1, 18), day_at(2, 8)}}},
-      {"open with default capacity 0", idle, {day_at(1, 8), day_at(1, 18)}, 0,
+      {"open with default capacity 0",
+       idle,
+       {day_at(1, 8), day_at(1, 18)},
+       0,
        {{day_at(1, 8), day_at(1, 18)}}},
-      {"an override of 0 inside open time", zero_override, {day_at(1, 8), day_at(1, 18)}, 7 * 3600,
-       {{day_at(1, 8), day_at(1, 9)}, {day_at(1, 12), day_at(1, 13)}, {day_at(1, 17), day_at(1, 18)}}},
-      {"several days", office, {day_at(1, 12), day_at(3, 10)}, 14 * 3600,
+      {"an override of 0 inside open time",
+       zero_override,
+       {day_at(1, 8), day_at(1, 18)},
+       7 * 3600,
+       {{day_at(1, 8), day_at(1, 9)},
+        {day_at(1, 12), day_at(1, 13)},
+        {day_at(1, 17), day_at(1, 18)}}},
+      {"several days",
+       office,
+       {day_at(1, 12), day_at(3, 10)},
+       14 * 3600,
        {{day_at(1, 17), day_at(2, 9)}, {day_at(2, 17), day_at(3, 9)}}},
       {"empty range", office, {day_at(1, 10), day_at(1, 10)}, 0, {}},
   };
@@ -79,6 +100,32 @@ TEST(RangeQueries, WorkingAndUnavailableTime) {
         << c.name;
   }
   EXPECT_TRUE(collect_capacity_windows(office, day_at(1, 10), day_at(1, 10), 1).value().empty());
+}
+
+// The windows at a minimum capacity are those of the capacity timeline that reach it, merged;
+// half of the calendars lose their capacity items, which makes every open window take the
+// default capacity.
+TEST(CollectCapacityWindows, AgreesWithTheCapacityTimeline) {
+  CalendarGenerator gen(26);
+  for (int round = 0; round < 3000; ++round) {
+    PlenvoraCalendar calendar = gen.calendar();
+    if (gen.below(2) == 0 && !calendar.is_composite()) {
+      calendar.capacity_windows.clear();
+      std::erase_if(calendar.entries,
+                    [](const PlenvoraEntry& e) { return e.kind == kEntryCapacity; });
+    }
+    const TimeWindow range = gen.range();
+    const std::int32_t minimum = 1 + gen.below(3);
+    std::vector<TimeWindow> expected;
+    const std::vector<PlenvoraStateWindow> segments =
+        build_capacity_timeline(calendar, range.start, range.end).value();
+    for (const PlenvoraStateWindow& s : segments) {
+      if (s.capacity >= minimum) expected.push_back(s.window);
+    }
+    ASSERT_EQ(collect_capacity_windows(calendar, range.start, range.end, minimum).value(),
+              normalize_windows(expected))
+        << round;
+  }
 }
 
 }  // namespace
