@@ -156,10 +156,27 @@ std::vector<CapacityItem> collect_capacity_items(const PlenvoraCalendar& calenda
   return items;
 }
 
+// The segments when every open window has the default capacity: the open windows, and 0 between.
+std::vector<PlenvoraStateWindow> default_capacity_timeline(const std::vector<TimeWindow>& open,
+                                                           const TimeWindow& range,
+                                                           std::int32_t capacity) {
+  std::vector<PlenvoraStateWindow> out;
+  out.reserve(2 * open.size() + 1);
+  Instant cursor = range.start;
+  for (const TimeWindow& w : open) {
+    if (cursor < w.start) emit(out, cursor, w.start, 0);
+    emit(out, w.start, w.end, capacity);
+    cursor = w.end;
+  }
+  if (cursor < range.end) emit(out, cursor, range.end, 0);
+  return out;
+}
+
 std::vector<PlenvoraStateWindow> simple_timeline(const PlenvoraCalendar& calendar,
                                                  const TimeWindow& range) {
   const std::vector<TimeWindow> open = collect_open_windows(calendar, range);
   const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
+  if (items.empty()) return default_capacity_timeline(open, range, calendar.default_capacity);
 
   std::vector<Instant> points;
   points.reserve(2 + 2 * (open.size() + items.size()));
