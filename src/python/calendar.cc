@@ -97,6 +97,7 @@ PyGetSetDef calendar_properties[] = {
 PyType_Slot calendar_slots[] = {
     {Py_tp_new, slot_function(&constructor_entry<kNew, construct>)},
     {Py_tp_doc, const_cast<char*>(kNew.doc)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraCalendar>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraCalendar>)},
     {Py_tp_methods, calendar_methods},
     {Py_tp_getset, calendar_properties},

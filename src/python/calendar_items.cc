@@ -21,6 +21,7 @@ PyGetSetDef entry_properties[] = {
 
 PyType_Slot entry_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraEntry>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraEntry>)},
     {Py_tp_methods, entry_methods},
     {Py_tp_getset, entry_properties},
@@ -55,6 +56,7 @@ PyGetSetDef capacity_window_properties[] = {
 
 PyType_Slot capacity_window_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraCapacityWindow>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraCapacityWindow>)},
     {Py_tp_methods, capacity_window_methods},
     {Py_tp_getset, capacity_window_properties},

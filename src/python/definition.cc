@@ -43,6 +43,7 @@ PyGetSetDef definition_properties[] = {
 
 PyType_Slot definition_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<Definition>)},
     {Py_tp_dealloc, slot_function(&dealloc<Definition>)},
     {Py_tp_methods, definition_methods},
     {Py_tp_getset, definition_properties},

@@ -24,15 +24,27 @@ struct Instance {
   std::atomic<std::int64_t> borrow_state;  // 0 free, n > 0 shared borrows, -1 exclusive
 };
 
-// The deallocation slot: frees the record, then the memory through the type's free slot, then
-// releases the instance's reference to its type.
+// The allocation slot: the memory of one instance, its reference count and type set. Unlike the
+// generic allocation it leaves the memory uncleared, since the record and the borrow state are
+// constructed in it right after (create_object_of_type).
+template <class Record>
+PyObject* allocate(PyTypeObject* type, Py_ssize_t) {
+  void* memory = PyObject_Malloc(sizeof(Instance<Record>));
+  if (memory == nullptr) return PyErr_NoMemory();
+  return PyObject_Init(static_cast<PyObject*>(memory), type);
+}
+
+// The deallocation slot: frees the record, then the memory, then releases the instance's
+// reference to its type. The memory came from PyObject_Malloc (allocate), so it goes back to
+// PyObject_Free, the free slot that every data class inherits from object, called without
+// looking it up.
 template <class Record>
 void dealloc(PyObject* self) {
   auto* instance = reinterpret_cast<Instance<Record>*>(self);
   instance->record.~Record();
   instance->borrow_state.~atomic();
   PyTypeObject* type = Py_TYPE(self);
-  reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free))(self);
+  PyObject_Free(self);
   Py_DECREF(type);
 }
 
@@ -40,8 +52,9 @@ void dealloc(PyObject* self) {
 // freed.
 template <class Record>
 PyResult<Ref> create_object_of_type(PyTypeObject* type, Record record) {
-  auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
-  PyObject* self = (alloc != nullptr ? alloc : PyType_GenericAlloc)(type, 0);
+  // Every data class has allocate<Record> as its allocation slot, and no class can be
+  // subclassed, so this is the type's own slot, called without looking it up.
+  PyObject* self = allocate<Record>(type, 0);
   if (self == nullptr) return PyError::fetch();
   auto* instance = reinterpret_cast<Instance<Record>*>(self);
   new (&instance->record) Record(std::move(record));

@@ -103,6 +103,7 @@ PyGetSetDef point_query_properties[] = {
 
 PyType_Slot point_query_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PointQueryRecord>)},
     {Py_tp_dealloc, slot_function(&dealloc<PointQueryRecord>)},
     {Py_tp_methods, point_query_methods},
     {Py_tp_getset, point_query_properties},
@@ -205,6 +206,7 @@ PyGetSetDef range_query_properties[] = {
 
 PyType_Slot range_query_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<RangeQueryRecord>)},
     {Py_tp_dealloc, slot_function(&dealloc<RangeQueryRecord>)},
     {Py_tp_methods, range_query_methods},
     {Py_tp_getset, range_query_properties},

@@ -45,6 +45,7 @@ PyGetSetDef instant_analysis_properties[] = {
 
 PyType_Slot instant_analysis_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraInstantAnalysis>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraInstantAnalysis>)},
     {Py_tp_methods, no_methods},
     {Py_tp_getset, instant_analysis_properties},
@@ -89,6 +90,7 @@ PyGetSetDef timeline_analysis_properties[] = {
 
 PyType_Slot timeline_analysis_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraTimelineAnalysis>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraTimelineAnalysis>)},
     {Py_tp_methods, no_methods},
     {Py_tp_getset, timeline_analysis_properties},
@@ -120,6 +122,7 @@ PyGetSetDef state_window_properties[] = {
 
 PyType_Slot state_window_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraStateWindow>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraStateWindow>)},
     {Py_tp_methods, no_methods},
     {Py_tp_getset, state_window_properties},
@@ -151,6 +154,7 @@ PyGetSetDef window_match_properties[] = {
 
 PyType_Slot window_match_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraWindowMatch>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraWindowMatch>)},
     {Py_tp_methods, no_methods},
     {Py_tp_getset, window_match_properties},
@@ -196,6 +200,7 @@ PyGetSetDef working_time_trace_properties[] = {
 
 PyType_Slot working_time_trace_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<WorkingTimeTrace>)},
     {Py_tp_dealloc, slot_function(&dealloc<WorkingTimeTrace>)},
     {Py_tp_methods, no_methods},
     {Py_tp_getset, working_time_trace_properties},
@@ -228,6 +233,7 @@ PyGetSetDef working_time_trace_step_properties[] = {
 
 PyType_Slot working_time_trace_step_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<WorkingTimeTraceStep>)},
     {Py_tp_dealloc, slot_function(&dealloc<WorkingTimeTraceStep>)},
     {Py_tp_methods, no_methods},
     {Py_tp_getset, working_time_trace_step_properties},

@@ -82,6 +82,7 @@ PyGetSetDef time_window_properties[] = {
 PyType_Slot time_window_slots[] = {
     {Py_tp_new, slot_function(&constructor_entry<kNew, construct>)},
     {Py_tp_doc, const_cast<char*>(kNew.doc)},
+    {Py_tp_alloc, slot_function(&allocate<TimeWindow>)},
     {Py_tp_dealloc, slot_function(&dealloc<TimeWindow>)},
     {Py_tp_methods, time_window_methods},
     {Py_tp_getset, time_window_properties},

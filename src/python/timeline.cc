@@ -217,6 +217,7 @@ PyGetSetDef timeline_properties[] = {
 
 PyType_Slot timeline_slots[] = {
     {Py_tp_new, slot_function(&refusing_constructor)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraTimeline>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraTimeline>)},
     {Py_tp_methods, timeline_methods},
     {Py_tp_getset, timeline_properties},
@@ -314,6 +315,7 @@ PyGetSetDef timeline_batch_properties[] = {
 PyType_Slot timeline_batch_slots[] = {
     {Py_tp_new, slot_function(&constructor_entry<kNewBatch, construct_batch>)},
     {Py_tp_doc, const_cast<char*>(kNewBatch.doc)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraTimelineBatch>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraTimelineBatch>)},
     {Py_tp_methods, timeline_batch_methods},
     {Py_tp_getset, timeline_batch_properties},

@@ -50,6 +50,7 @@ PyGetSetDef weekly_rule_properties[] = {
 PyType_Slot weekly_rule_slots[] = {
     {Py_tp_new, slot_function(&constructor_entry<kNew, construct>)},
     {Py_tp_doc, const_cast<char*>(kNew.doc)},
+    {Py_tp_alloc, slot_function(&allocate<PlenvoraWeeklyRule>)},
     {Py_tp_dealloc, slot_function(&dealloc<PlenvoraWeeklyRule>)},
     {Py_tp_methods, weekly_rule_methods},
     {Py_tp_getset, weekly_rule_properties},
