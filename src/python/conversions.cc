@@ -16,8 +16,8 @@ constexpr const char* kLeapSecondWarning =
     "ignored leap-second, `datetime` does not support leap-seconds";
 constexpr const char* kOutOfRange = "out of range integral type conversion attempted";
 
-// The datetime types, the interned attribute names and the origin of timedeltas made as
-// differences, looked up or made once and kept.
+// The datetime types, the interned attribute names, datetime's __reduce__ and the origin of
+// timedeltas made as differences, looked up or made once and kept.
 struct Interpreter {
   PyObject* datetime;
   PyObject* date;
@@ -34,7 +34,7 @@ struct Interpreter {
   PyObject* days;
   PyObject* seconds;
   PyObject* microseconds;
-  PyObject* reduce;
+  PyObject* reduce;  // datetime.__reduce__, called with the datetime: no method look-up
   PyObject* origin;  // datetime(1, 1, 1)
 };
 
@@ -46,19 +46,20 @@ bool look_up(Interpreter& names) {
   names.time = PyObject_GetAttrString(module, "time");
   names.timedelta = PyObject_GetAttrString(module, "timedelta");
   Py_DECREF(module);
-  PyObject** interned[] = {&names.tzinfo, &names.year,    &names.month,        &names.day,
-                           &names.hour,   &names.minute,  &names.second,       &names.microsecond,
-                           &names.days,   &names.seconds, &names.microseconds, &names.reduce};
-  const char* texts[] = {"tzinfo", "year",    "month",        "day",
-                         "hour",   "minute",  "second",       "microsecond",
-                         "days",   "seconds", "microseconds", "__reduce__"};
+  PyObject** interned[] = {&names.tzinfo, &names.year,  &names.month, &names.day,
+                           &names.hour,   &names.minute, &names.second, &names.microsecond,
+                           &names.days,   &names.seconds, &names.microseconds};
+  const char* texts[] = {"tzinfo", "year",   "month",       "day",  "hour",        "minute",
+                         "second", "microsecond", "days", "seconds", "microseconds"};
   for (std::size_t i = 0; i < std::size(texts); ++i) {
     *interned[i] = PyUnicode_InternFromString(texts[i]);
   }
   if (names.datetime != nullptr) {
+    names.reduce = PyObject_GetAttrString(names.datetime, "__reduce__");
     names.origin = PyObject_CallFunction(names.datetime, "iii", 1, 1, 1);
   }
-  bool complete = names.datetime && names.date && names.time && names.timedelta && names.origin;
+  bool complete = names.datetime && names.date && names.time && names.timedelta && names.reduce &&
+                  names.origin;
   for (PyObject** name : interned) complete = complete && *name != nullptr;
   return complete;
 }
@@ -281,7 +282,7 @@ PyResult<Instant> instant_from_python(PyObject* object) {
   // attribute reads. Its type cannot be changed from Python; a subclass can override the
   // attributes, so it is read through them.
   if (Py_TYPE(object) == reinterpret_cast<PyTypeObject*>(names.datetime)) {
-    PLENVORA_TRY(Ref reduced, checked(PyObject_CallMethodObjArgs(object, names.reduce, nullptr)));
+    PLENVORA_TRY(Ref reduced, checked(PyObject_CallFunctionObjArgs(names.reduce, object, nullptr)));
     if (const std::optional<Instant> instant = instant_from_state(reduced.get())) return *instant;
   }
   PLENVORA_TRY(const bool is_datetime, is_instance(object, names.datetime));
