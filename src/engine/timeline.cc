@@ -1,6 +1,7 @@
 #include "engine/timeline.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -9,11 +10,10 @@
 namespace plenvora {
 namespace {
 
-// The index of the first segment whose end is after t (the segment count when there is none).
-std::size_t first_segment_ending_after(const std::vector<PlenvoraStateWindow>& segments,
-                                       const Instant& t) {
-  std::size_t lo = 0;
-  std::size_t hi = segments.size();
+// The first index in [lo, hi) whose segment ends after t (hi when there is none); the segments
+// before lo end at or before t, those from hi on after it.
+std::size_t first_ending_after(const std::vector<PlenvoraStateWindow>& segments, std::size_t lo,
+                               std::size_t hi, const Instant& t) {
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     if (segments[mid].window.end <= t) {
@@ -23,6 +23,40 @@ std::size_t first_segment_ending_after(const std::vector<PlenvoraStateWindow>& s
     }
   }
   return lo;
+}
+
+// The index of the first segment whose end is after t (the segment count when there is none).
+std::size_t first_segment_ending_after(const PlenvoraTimeline& timeline, const Instant& t) {
+  const std::vector<PlenvoraStateWindow>& segments = timeline.segments;
+  const std::int64_t day = std::int64_t{t.date.days} - timeline.start.date.days;
+  const auto& index = timeline.day_index;
+  if (day < 0 || day >= static_cast<std::int64_t>(index.size())) {
+    return first_ending_after(segments, 0, segments.size(), t);
+  }
+  const auto d = static_cast<std::size_t>(day);
+  // The segment holding the next midnight ends after t, as t comes before that midnight.
+  const std::size_t hi = d + 1 < index.size() ? std::size_t{index[d + 1]} + 1 : segments.size();
+  return first_ending_after(segments, index[d], std::min(hi, segments.size()), t);
+}
+
+// Indexes the segments by date when that costs no more than a few entries per segment.
+std::vector<std::uint32_t> index_days(const std::vector<PlenvoraStateWindow>& segments,
+                                      const Instant& start, const Instant& end) {
+  const std::int64_t days = std::int64_t{end.date.days} - start.date.days + 1;
+  constexpr std::int64_t kEntriesPerSegment = 4;
+  if (days > kEntriesPerSegment * static_cast<std::int64_t>(segments.size()) + 64 ||
+      segments.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    return {};
+  }
+  std::vector<std::uint32_t> index(static_cast<std::size_t>(days));
+  std::size_t next = 0;
+  for (std::int64_t d = 0; d < days; ++d) {
+    const Instant midnight =
+        at(Date{static_cast<std::int32_t>(start.date.days + d)}, TimeOfDay{0, 0});
+    while (next < segments.size() && segments[next].window.end <= midnight) ++next;
+    index[static_cast<std::size_t>(d)] = static_cast<std::uint32_t>(next);
+  }
+  return index;
 }
 
 // Appends a piece, joining it to the last one when they touch and share the capacity.
@@ -70,12 +104,14 @@ Result<PlenvoraTimeline> compile_timeline(const PlenvoraCalendar& calendar, cons
                                           const Instant& end) {
   Result<std::vector<PlenvoraStateWindow>> segments = build_capacity_timeline(calendar, start, end);
   if (!segments.ok()) return std::move(segments).error();
-  return PlenvoraTimeline{clone_calendar(calendar), std::move(segments).value(), start, end};
+  std::vector<std::uint32_t> day_index = index_days(segments.value(), start, end);
+  return PlenvoraTimeline{clone_calendar(calendar), std::move(segments).value(), start, end,
+                          std::move(day_index)};
 }
 
 Result<std::size_t> locate_timeline_segment(const PlenvoraTimeline& timeline, const Instant& t) {
   if (t < timeline.start || timeline.end <= t) return value_error(std::string(kOutsideTimestamp));
-  const std::size_t i = first_segment_ending_after(timeline.segments, t);
+  const std::size_t i = first_segment_ending_after(timeline, t);
   if (i == timeline.segments.size() || t < timeline.segments[i].window.start) {
     return value_error(std::string(kOutsideTimestamp));
   }
@@ -88,7 +124,7 @@ Result<std::vector<PlenvoraStateWindow>> slice_timeline(const PlenvoraTimeline& 
   if (start < timeline.start || timeline.end < end) return value_error(std::string(kOutsideRange));
   std::vector<PlenvoraStateWindow> pieces;
   if (start == end) return pieces;
-  for (std::size_t i = first_segment_ending_after(timeline.segments, start);
+  for (std::size_t i = first_segment_ending_after(timeline, start);
        i < timeline.segments.size() && timeline.segments[i].window.start < end; ++i) {
     const PlenvoraStateWindow& segment = timeline.segments[i];
     append_piece(pieces,

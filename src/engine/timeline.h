@@ -27,6 +27,10 @@ struct PlenvoraTimeline {
   std::vector<PlenvoraStateWindow> segments;
   Instant start;
   Instant end;  // >= start
+  // For each date from start's to end's, the first segment that ends after its midnight, so that
+  // a lookup searches only the segments of one day. Empty when the range holds many more days than
+  // segments; lookups then search all segments.
+  std::vector<std::uint32_t> day_index;
 };
 
 // Evaluates the calendar over [start, end) and keeps a deep copy of it. ValueError when end is

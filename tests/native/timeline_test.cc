@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <variant>
@@ -162,6 +164,49 @@ TEST_F(TimelineTest, MatchesComeFromTheCalendarCopy) {
                 {Kind::kOpenWindow, {monday(6), monday(22)}, std::nullopt},
                 {Kind::kCapacityOverride, {monday(13), monday(22)}, 2},
             }));
+}
+
+// Lookups through the index of dates and through the plain search of timelines too sparse to
+// index, against a scan of the segments: instants on the hour, at midnight, inside a leap second
+// and just before the end.
+TEST(Timeline, LocatesLikeAScanOfTheSegments) {
+  PlenvoraCalendar office = office_calendar();
+  (void)insert_break_rule(office, 3, hm(12), hm(13));
+  PlenvoraCalendar one_window;
+  (void)insert_open_window(one_window, day_at(400, 9), day_at(401, 17));
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    TimeWindow range;
+    bool indexed;
+  } kCases[] = {
+      {"a year of office days", office, {day_at(0, 10, 30), day_at(365, 0)}, true},
+      {"three segments over three years", one_window, {day_at(0, 0), day_at(1096, 12)}, false},
+      {"one segment over twenty years", PlenvoraCalendar{}, {day_at(5, 3), day_at(7305, 0)}, false},
+  };
+  std::mt19937_64 rng(7);
+  for (const auto& c : kCases) {
+    const PlenvoraTimeline timeline =
+        compile_timeline(c.calendar, c.range.start, c.range.end).value();
+    EXPECT_EQ(!timeline.day_index.empty(), c.indexed) << c.name;
+    const std::int64_t days = timeline.end.date.days - timeline.start.date.days + 1;
+    for (int k = 0; k < 3000; ++k) {
+      const Date date{static_cast<std::int32_t>(timeline.start.date.days + rng() % days)};
+      const TimeOfDay kTimes[] = {hm(rng() % 24), hm(0), TimeOfDay{86399, 1'500'000'000},
+                                  TimeOfDay{static_cast<std::uint32_t>(rng() % 86400), 0}};
+      Instant t = at(date, kTimes[rng() % 4]);
+      if (k == 0) t = timeline.end - Duration{0, 1};
+      const auto holder =
+          std::find_if(timeline.segments.begin(), timeline.segments.end(),
+                       [&](const PlenvoraStateWindow& s) { return s.window.holds(t); });
+      const Result<std::size_t> found = locate_timeline_segment(timeline, t);
+      ASSERT_EQ(found.ok(), holder != timeline.segments.end()) << c.name << ' ' << t;
+      if (found.ok()) {
+        ASSERT_EQ(found.value(), static_cast<std::size_t>(holder - timeline.segments.begin()))
+            << c.name << ' ' << t;
+      }
+    }
+  }
 }
 
 TEST(Timeline, EmptyRangeRefusesEveryInstant) {
