@@ -172,12 +172,11 @@ std::vector<PlenvoraStateWindow> default_capacity_timeline(const std::vector<Tim
   return out;
 }
 
-std::vector<PlenvoraStateWindow> simple_timeline(const PlenvoraCalendar& calendar,
-                                                 const TimeWindow& range) {
-  const std::vector<TimeWindow> open = collect_open_windows(calendar, range);
-  const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
-  if (items.empty()) return default_capacity_timeline(open, range, calendar.default_capacity);
-
+// The segments of a simple calendar from its open windows and the capacity items in the range.
+std::vector<PlenvoraStateWindow> item_timeline(const PlenvoraCalendar& calendar,
+                                               const TimeWindow& range,
+                                               const std::vector<TimeWindow>& open,
+                                               const std::vector<CapacityItem>& items) {
   std::vector<Instant> points;
   points.reserve(2 + 2 * (open.size() + items.size()));
   points.push_back(range.start);
@@ -224,6 +223,14 @@ std::vector<PlenvoraStateWindow> simple_timeline(const PlenvoraCalendar& calenda
   return out;
 }
 
+std::vector<PlenvoraStateWindow> simple_timeline(const PlenvoraCalendar& calendar,
+                                                 const TimeWindow& range) {
+  const std::vector<TimeWindow> open = collect_open_windows(calendar, range);
+  const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
+  if (items.empty()) return default_capacity_timeline(open, range, calendar.default_capacity);
+  return item_timeline(calendar, range, open, items);
+}
+
 // Every simple calendar's segment boundaries split the range; each piece takes the composite's
 // capacity at its start. Nested composites are flattened into their simple calendars first: their
 // boundaries include those of every inner composite, and equal neighbours merge, so the segments
@@ -262,6 +269,25 @@ Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraC
   const TimeWindow range{start, end};
   return calendar.is_composite() ? composite_timeline(calendar, range)
                                  : simple_timeline(calendar, range);
+}
+
+std::vector<TimeWindow> collect_windows_at_capacity(const PlenvoraCalendar& calendar,
+                                                    const TimeWindow& range,
+                                                    std::int32_t minimum_capacity) {
+  std::vector<PlenvoraStateWindow> segments;
+  if (calendar.is_composite()) {
+    segments = composite_timeline(calendar, range);
+  } else {
+    std::vector<TimeWindow> open = collect_open_windows(calendar, range);
+    const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
+    // Where nothing sets the capacity, every open window has the default one.
+    if (items.empty()) {
+      if (calendar.default_capacity < minimum_capacity) return {};
+      return open;
+    }
+    segments = item_timeline(calendar, range, open, items);
+  }
+  return normalize_windows(keep_capacity_at_least(std::move(segments), minimum_capacity));
 }
 
 }  // namespace plenvora

@@ -23,4 +23,11 @@ Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraC
                                                                  const Instant& start,
                                                                  const Instant& end);
 
+// The spans of a non-empty range whose capacity is at least the minimum (above 0), normalised.
+// Where nothing sets the capacity of a simple calendar they are its open windows or none, found
+// without building the timeline.
+std::vector<TimeWindow> collect_windows_at_capacity(const PlenvoraCalendar& calendar,
+                                                    const TimeWindow& range,
+                                                    std::int32_t minimum_capacity);
+
 }  // namespace plenvora

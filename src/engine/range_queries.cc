@@ -1,6 +1,5 @@
 #include "engine/range_queries.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -8,31 +7,14 @@
 #include "engine/working_duration.h"
 
 namespace plenvora {
-namespace {
-
-bool sets_capacity_within(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  return std::any_of(
-             calendar.capacity_windows.begin(), calendar.capacity_windows.end(),
-             [&](const PlenvoraCapacityWindow& c) { return clip(c.window, range).has_value(); }) ||
-         std::any_of(calendar.entries.begin(), calendar.entries.end(), [&](const PlenvoraEntry& e) {
-           return e.kind == kEntryCapacity && clip(e.window, range).has_value();
-         });
-}
-
-}  // namespace
 
 Result<std::vector<TimeWindow>> collect_capacity_windows(const PlenvoraCalendar& calendar,
                                                          const Instant& start, const Instant& end,
                                                          std::int32_t minimum_capacity) {
   if (minimum_capacity <= 0) return value_error(std::string(kCapacityNotPositive));
-  // Where nothing sets the capacity of a simple calendar, every open window has the default one.
-  if (start < end && !calendar.is_composite() && !sets_capacity_within(calendar, {start, end})) {
-    if (calendar.default_capacity < minimum_capacity) return std::vector<TimeWindow>{};
-    return collect_open_windows(calendar, {start, end});
-  }
-  Result<std::vector<PlenvoraStateWindow>> timeline = build_capacity_timeline(calendar, start, end);
-  if (!timeline.ok()) return std::move(timeline).error();
-  return normalize_windows(keep_capacity_at_least(std::move(timeline).value(), minimum_capacity));
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  if (start == end) return std::vector<TimeWindow>{};
+  return collect_windows_at_capacity(calendar, {start, end}, minimum_capacity);
 }
 
 Result<Duration> sum_working_duration(const PlenvoraCalendar& calendar, const Instant& start,

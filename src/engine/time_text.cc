@@ -32,7 +32,7 @@ void append_fraction(std::string& out, std::uint32_t nanos) {
 }  // namespace
 
 void format_time_of_day(std::string& out, TimeOfDay time) {
-  const bool leap = time.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
+  const bool leap = time.in_leap_second();
   append_padded(out, time.seconds / 3600, 2);
   out.push_back(':');
   append_padded(out, time.seconds / 60 % 60, 2);

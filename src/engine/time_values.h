@@ -22,6 +22,11 @@ struct TimeOfDay {
     return {hour * 3600 + minute * 60 + second, nanos};
   }
 
+  // Whether the time lies within a leap second.
+  constexpr bool in_leap_second() const noexcept {
+    return nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
+  }
+
   friend constexpr auto operator<=>(const TimeOfDay&, const TimeOfDay&) = default;
 };
 

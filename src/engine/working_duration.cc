@@ -129,14 +129,11 @@ class WeeklyWork {
   std::int64_t week_total_ = 0;
 };
 
-bool has_leap_second(const Instant& t) {
-  return t.time.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
-}
+bool has_leap_second(const Instant& t) { return t.time.in_leap_second(); }
 
 bool any_leap_second(const std::vector<PlenvoraWeeklyRule>& rules) {
   return std::any_of(rules.begin(), rules.end(), [](const PlenvoraWeeklyRule& r) {
-    return r.start.nanos >= static_cast<std::uint32_t>(kNanosPerSecond) ||
-           r.end.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
+    return r.start.in_leap_second() || r.end.in_leap_second();
   });
 }
 

@@ -135,7 +135,7 @@ struct TimeParts {
 };
 
 TimeParts split(const TimeOfDay& time) {
-  const bool leap = time.nanos >= static_cast<std::uint32_t>(kNanosPerSecond);
+  const bool leap = time.in_leap_second();
   const std::uint32_t nanos = leap ? time.nanos - kNanosPerSecond : time.nanos;
   return {static_cast<int>(time.seconds / 3600), static_cast<int>(time.seconds / 60 % 60),
           static_cast<int>(time.seconds % 60), static_cast<int>(nanos / 1000), leap};
