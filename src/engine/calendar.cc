@@ -99,8 +99,10 @@ bool rule_holds(const PlenvoraWeeklyRule& rule, const Instant& instant) noexcept
   const std::uint8_t weekday = instant.date.weekday();
   const TimeOfDay time = instant.time;
   if (rule.start < rule.end) return rule.day == weekday && rule.start <= time && time < rule.end;
-  return (rule.day == weekday && time >= rule.start) ||
-         ((rule.day + 1) % 7 == weekday && time < rule.end);
+  // An overnight rule's window needs the day after its own: the evening part on the last date of
+  // the date range and the morning part on the first date are windows no date can hold.
+  return (rule.day == weekday && time >= rule.start && instant.date.next_day()) ||
+         ((rule.day + 1) % 7 == weekday && time < rule.end && instant.date.previous_day());
 }
 
 TimeWindow rule_window_on(const PlenvoraWeeklyRule& rule, Date date) noexcept {

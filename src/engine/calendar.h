@@ -93,7 +93,8 @@ Status check_entry(const PlenvoraCalendar& calendar, std::string_view id, std::u
 Status check_weekly_rule(std::uint8_t day, TimeOfDay start, TimeOfDay end);
 
 // Whether the rule covers the instant: an overnight rule covers its day from start on and the
-// next day before end.
+// next day before end, so not the evening of the last date of the date range, which has no next
+// day, nor the morning of the first date, whose previous day's rule window does not exist.
 bool rule_holds(const PlenvoraWeeklyRule& rule, const Instant& instant) noexcept;
 
 // The rule's window that begins on the date, whatever the date's weekday: it ends on the next

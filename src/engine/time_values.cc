@@ -1,5 +1,7 @@
 #include "engine/time_values.h"
 
+#include <algorithm>
+
 #include "engine/fault.h"
 
 namespace plenvora {
@@ -14,22 +16,26 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// Seconds since 1970-01-01T00:00:00 and the fraction, which may exceed a second for a leap
-// second.
+// Seconds since 1970-01-01T00:00:00 and the fraction.
 struct Linear {
   std::int64_t seconds;
-  std::int64_t nanos;
+  std::int64_t nanos;  // [0, 999999999]
 };
 
+// A leap second read from text sorts after the rest of its second 59 and before the next second,
+// so it counts as the last nanosecond of second 59: arithmetic then never contradicts the order.
+// An instant ordered at or before another is never later by arithmetic, and one that arithmetic
+// places at or before a leap second is ordered before it.
 Linear to_linear(const Instant& t) {
-  return {static_cast<std::int64_t>(t.date.days) * kSecondsPerDay + t.time.seconds, t.time.nanos};
+  return {static_cast<std::int64_t>(t.date.days) * kSecondsPerDay + t.time.seconds,
+          std::min<std::int64_t>(t.time.nanos, kNanos - 1)};
 }
 
 // Shifts an instant by a signed number of seconds and nanoseconds; nothing when the result
 // leaves the date range.
 bool shift(const Instant& t, std::int64_t seconds, std::int64_t nanos, Instant& out) {
   Linear l = to_linear(t);
-  std::int64_t total_nanos = l.nanos + nanos;  // |.| < 3e9
+  std::int64_t total_nanos = l.nanos + nanos;  // |.| < 2e9
   std::int64_t carry = floor_div(total_nanos, kNanos);
   total_nanos -= carry * kNanos;
   std::int64_t total_seconds;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/instant_queries.h"
 #include "engine_fixtures.h"
 #include "random_calendars.h"
 
@@ -183,6 +185,48 @@ TEST(CapacityComposite, DeepNestingStaysOffTheNativeStack) {
                              {{day_at(1, 10), day_at(1, 17)}, 2},
                              {{day_at(1, 17), day_at(1, 20)}, 0}};
   EXPECT_EQ(timeline.value(), expected);
+}
+
+// An overnight rule's window needs the day after its own, so at the ends of the date range there
+// are windows that no date can hold: the evening part on the last date and the morning part of
+// the day before the first date. capacity_at and the timeline both leave them out, and so does a
+// composite, whose pieces take capacity_at of their members: A, open from 22:00 on the last date
+// by its overnight rule but closed up to 22:30, and B, open throughout with capacity 2 from 22:30,
+// have no transition at 22:30.
+TEST(CapacityTimeline, OvernightRulesAtTheEndsOfTheDateRange) {
+  const Date first{Date::kMinDays};
+  const Date last{Date::kMaxDays};
+  const Instant end_of_range = at(last, {86399, 999'999'999});
+  PlenvoraCalendar overnight;
+  overnight.open_rules.push_back({static_cast<std::uint8_t>((first.weekday() + 6) % 7), hm(22), hm(6)});
+  overnight.open_rules.push_back({last.weekday(), hm(22), hm(6)});
+  PlenvoraCalendar a;
+  a.open_rules.push_back({last.weekday(), hm(22), hm(6)});
+  a.closed_windows.push_back({at(last, hm(0)), at(last, hm(22, 30))});
+  PlenvoraCalendar b;
+  b.default_capacity = 2;
+  b.open_windows.push_back({at(Date{last.days - 7}, hm(0)), end_of_range});
+  b.capacity_windows.push_back({{at(last, hm(22, 30)), end_of_range}, 2});
+  const PlenvoraCalendar composite = pair(a, b);
+  const struct {
+    const char* name;
+    const PlenvoraCalendar& calendar;
+    TimeWindow range;
+  } kCases[] = {
+      {"morning of the first date", overnight, {at(first, hm(0)), at(first, hm(12))}},
+      {"evening of the last date", overnight, {at(last, hm(12)), end_of_range}},
+      {"a composite on the last date", composite, {at(last, hm(0)), end_of_range}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(build_capacity_timeline(c.calendar, c.range.start, c.range.end).value(),
+              (Segments{{c.range, 0}}))
+        << c.name;
+    for (const Instant& t : {c.range.start, at(first, hm(5)), at(last, hm(22, 30)), at(last, hm(23))}) {
+      EXPECT_EQ(capacity_at(c.calendar, t), 0) << c.name << ' ' << t;
+    }
+  }
+  const Instant noon = at(last, hm(12));
+  EXPECT_EQ(find_next_transition(composite, noon, end_of_range - noon).value(), std::nullopt);
 }
 
 TEST(CapacityTimeline, RandomCalendarsAgreeWithCapacityAt) {

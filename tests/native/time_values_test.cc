@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fault.h"
+#include "engine_fixtures.h"
 
 namespace plenvora {
 namespace {
@@ -37,6 +38,26 @@ TEST(Instant, OrderIsDateThenSecondsThenFraction) {
   const Instant leap = at(*Date::from_civil(2024, 6, 30), {86399, 1'000'000'000});
   EXPECT_LT(instant(2024, 6, 30, 23, 59, 59, 999'999'999), leap);
   EXPECT_LT(leap, instant(2024, 7, 1));
+}
+
+// A leap second read from text counts as the last nanosecond of its second 59, so arithmetic
+// agrees with the order: of two ordered instants the later is never earlier by arithmetic.
+TEST(Instant, LeapSecondArithmeticFollowsTheOrder) {
+  const Date d = *Date::from_civil(2024, 6, 30);
+  const Instant leap = at(d, {86399, 1'500'000'000});
+  EXPECT_EQ(leap - at(d, {86399, 0}), (Duration{0, 999'999'999}));
+  EXPECT_EQ(instant(2024, 7, 1) - leap, (Duration{0, 1}));
+  EXPECT_EQ(at(d, {86399, 1'900'000'000}) - leap, Duration::zero());
+  EXPECT_EQ(leap + (Duration{0, 1}), instant(2024, 7, 1));
+  const Instant around[] = {at(d, {86398, 999'999'999}), at(d, {86399, 0}),
+                            at(d, {86399, 999'999'999}), at(d, {86399, 1'000'000'000}),
+                            leap,                        at(d, {86399, 1'999'999'999}),
+                            instant(2024, 7, 1),         instant(2024, 7, 1, 0, 0, 0, 500'000'000)};
+  for (const Instant& a : around) {
+    for (const Instant& b : around) {
+      if (a < b) EXPECT_FALSE((b - a).is_negative()) << a << ' ' << b;
+    }
+  }
 }
 
 TEST(Instant, PlusAndMinusDuration) {

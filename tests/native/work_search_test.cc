@@ -135,9 +135,11 @@ TEST(AdvanceWorkDuration, Cases) {
 TEST(BuildWorkTrace, Cases) {
   const PlenvoraCalendar office = office_calendar();
   const PlenvoraCalendar open = always_open();
-  // A leap second read from text sorts before the next day but has no length of its own.
+  // A leap second read from text counts as the last nanosecond of its second 59, so a window
+  // within one has no length of its own.
   PlenvoraCalendar leap = office_calendar();
-  leap.open_windows.push_back({day_at(1, 23, 59, 59, 1'000'000'000), day_at(2, 0)});
+  leap.open_windows.push_back(
+      {day_at(1, 23, 59, 59, 1'200'000'000), day_at(1, 23, 59, 59, 1'700'000'000)});
   const Instant s = day_at(1, 9);
   const struct {
     const char* name;
@@ -219,6 +221,48 @@ TEST(SearchNextOpenTime, Cases) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(search_next_open_time(office, c.start, c.until).value(), c.expected) << c.name;
+  }
+}
+
+// Instants in the leap-second form that definition text can hold, as a search's start or end:
+// 2024-06-30T03:53:60.846441641 and the same time of day 14 days later, 26,802 ns further on.
+// Every search answers without a fault, and over a calendar open throughout, the working time of
+// the range, added from its start, lands at or before its end.
+TEST(WorkSearch, StartOrEndInTheLeapSecondForm) {
+  const Instant leap_start = at(*Date::from_civil(2024, 6, 30), {13'999, 1'846'441'641});
+  const Instant leap_end = at(*Date::from_civil(2024, 7, 14), {13'999, 1'846'468'443});
+  PlenvoraCalendar closed;
+  closed.default_capacity = 4;
+  PlenvoraCalendar open;
+  open.open_windows.push_back({leap_start - days(30), leap_end + days(30)});
+  const struct {
+    const char* name;
+    Instant start;
+    Instant end;
+  } kCases[] = {
+      {"both in the leap-second form", leap_start, leap_end},
+      {"the end only", leap_start - hours(5), leap_end},
+      {"the start only", leap_start, leap_end + hours(5)},
+      {"within one leap second", leap_start, at(leap_start.date, {13'999, 1'900'000'000})},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(search_next_open_time(closed, c.start, c.end).value(), std::nullopt) << c.name;
+    EXPECT_EQ(search_first_slot(closed, c.start, hours(1), 1, c.end).value(), std::nullopt)
+        << c.name;
+    expect_error(advance_work_duration(closed, c.start, hours(1), c.end),
+                 ErrorKind::kRuntimeError, kWorkNotFound);
+    expect_error(build_work_trace(closed, c.start, hours(1), c.end), ErrorKind::kRuntimeError,
+                 kWorkNotFound);
+
+    EXPECT_EQ(search_next_open_time(open, c.start, c.end).value(), c.start) << c.name;
+    const Duration all = sum_working_duration(open, c.start, c.end).value();
+    EXPECT_EQ(all, c.end - c.start) << c.name;
+    const Instant end = advance_work_duration(open, c.start, all, c.end).value();
+    EXPECT_LE(end, c.end) << c.name;
+    EXPECT_EQ(sum_working_duration(open, c.start, end).value(), all) << c.name;
+    EXPECT_EQ(build_work_trace(open, c.start, all, c.end).value().result, end) << c.name;
+    const TimeWindow slot{c.start, all.is_zero() ? c.start : c.start + all};
+    EXPECT_EQ(search_first_slot(open, c.start, all, 1, c.end).value(), slot) << c.name;
   }
 }
 

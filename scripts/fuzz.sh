@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs each for a while.
+#
+#   scripts/fuzz.sh --ci           each target for 60 seconds on the saved corpus, keeping nothing
+#   scripts/fuzz.sh SECONDS [DIR]  each target for SECONDS, growing the corpus in DIR/<target>
+#                                  (default build/fuzz-corpus), seeded from the saved corpus
+#
+# A finding stops the run, fails it and leaves the input in build/fuzz-findings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+corpus_root=""
+if [ "${1:-}" = --ci ]; then
+  corpus_root="$(mktemp -d)"
+  trap 'rm -rf "$corpus_root"' EXIT
+else
+  seconds="${1:-600}"
+  corpus_root="${2:-build/fuzz-corpus}"
+fi
+
+bash scripts/install_clang.sh
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+  -DPLENVORA_BUILD_FUZZERS=ON >/dev/null
+cmake --build build/fuzz -j4
+
+mkdir -p build/fuzz-findings
+for target in definition_json engine; do
+  mkdir -p "$corpus_root/$target"
+  dict=()
+  if [ -f "tests/data/fuzz/$target.dict" ]; then dict=(-dict="tests/data/fuzz/$target.dict"); fi
+  echo "Fuzzing $target for $seconds seconds"
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "build/fuzz/${target}_fuzz" \
+    -max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=2048 \
+    -artifact_prefix=build/fuzz-findings/"$target"- "${dict[@]}" \
+    "$corpus_root/$target" "tests/data/fuzz/$target" 2>&1 | grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
+done

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/calendar.h"
+
+namespace plenvora {
+
+// Reads the fuzzer's bytes as a stream of small choices; past the end every choice is 0, so any
+// input decodes to something.
+class FuzzInput {
+ public:
+  FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+  // A value in [0, n), n > 0.
+  std::uint32_t below(std::uint32_t n) {
+    std::uint32_t v = byte();
+    if (n > 256) v = v << 8 | byte();
+    if (n > 65536) v = v << 8 | byte();
+    return v % n;
+  }
+
+  // Where the instants of one input lie: around 2024, or close to either end of the date range.
+  void choose_base() {
+    switch (below(4)) {
+      case 0:
+        base_ = Date::kMinDays;
+        break;
+      case 1:
+        base_ = Date::kMaxDays - 20;
+        break;
+      default:
+        base_ = Date::from_civil(2024, 1, 7)->days;
+    }
+  }
+
+  TimeOfDay time_of_day() {
+    const std::uint32_t kind = below(8);
+    if (kind < 5) return {1800 * below(48), 0};  // a half-hour grid, so that items meet
+    const std::uint32_t seconds = below(86400);
+    std::uint32_t nanos = below(4) == 0 ? below(1'000'000'000) : 0;
+    // The leap-second form that definition text can hold: second 59 plus a second or more.
+    if (kind == 7) return {seconds - seconds % 60 + 59, nanos + 1'000'000'000};
+    return {seconds, nanos};
+  }
+
+  Instant instant() { return at(Date{base_ + static_cast<std::int32_t>(below(21))}, time_of_day()); }
+
+  TimeWindow window() {
+    const Instant a = instant();
+    const Instant b = instant();
+    return b < a ? TimeWindow{b, a} : TimeWindow{a, b};
+  }
+
+  PlenvoraWeeklyRule rule() {
+    const TimeOfDay start = time_of_day();
+    TimeOfDay end = time_of_day();
+    if (end == start) end.seconds = (end.seconds + 3600) % 86400;
+    return {static_cast<std::uint8_t>(below(7)), start, end};
+  }
+
+  std::int32_t capacity() { return static_cast<std::int32_t>(below(5)); }
+
+  // Every item a simple calendar holds, entries of every kind number included.
+  PlenvoraCalendar simple() {
+    PlenvoraCalendar c;
+    c.default_capacity = capacity();
+    for (std::uint32_t i = below(5); i > 0; --i) c.open_rules.push_back(rule());
+    for (std::uint32_t i = below(3); i > 0; --i) c.break_rules.push_back(rule());
+    for (std::uint32_t i = below(4); i > 0; --i) c.open_windows.push_back(window());
+    for (std::uint32_t i = below(3); i > 0; --i) c.closed_windows.push_back(window());
+    if (below(4) == 0) {  // a holiday: its whole date
+      const Date d{base_ + static_cast<std::int32_t>(below(20))};
+      c.closed_windows.push_back({at(d, {0, 0}), at(Date{d.days + 1}, {0, 0})});
+    }
+    for (std::uint32_t i = below(4); i > 0; --i) c.capacity_windows.push_back({window(), capacity()});
+    for (std::uint32_t i = below(4); i > 0; --i) {
+      const std::uint8_t kind = below(2) == 0 ? static_cast<std::uint8_t>(below(3)) : byte();
+      c.entries.push_back({"e" + std::to_string(i), window(), capacity(), kind});
+    }
+    return c;
+  }
+
+  // A simple calendar, or a composite of two or three members, one of which may be composite.
+  PlenvoraCalendar calendar(int depth = 0) {
+    if (depth == 2 || below(3) != 0) return simple();
+    PlenvoraCalendar composite;
+    for (std::uint32_t i = 2 + below(2); i > 0; --i) composite.components.push_back(calendar(depth + 1));
+    return composite;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  std::int32_t base_ = 0;
+};
+
+}  // namespace plenvora
