@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install_test_deps.sh
 
-cmake -S . -B build/native -DPLENVORA_BUILD_TESTS=ON -DPLENVORA_BUILD_MODULE=OFF
+cmake -S . -B build/native -DPLENVORA_BUILD_TESTS=ON -DPLENVORA_BUILD_MODULE=OFF -DPLENVORA_WERROR=ON
 cmake --build build/native -j"$(nproc)"
 ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 
@@ -26,3 +26,8 @@ bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvor
 # Type stubs: check them against the installed module, then type-check the examples with them.
 build/venv/bin/python -m mypy.stubtest plenvora
 build/venv/bin/python -m mypy --strict examples
+
+# Hardening: the clang build, the whole suite under the sanitizers, and a minute of each fuzz target.
+bash scripts/test_clang.sh
+bash scripts/sanitize.sh
+bash scripts/fuzz.sh --ci

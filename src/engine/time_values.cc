@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/checked_int.h"
 #include "engine/fault.h"
 
 namespace plenvora {
@@ -38,11 +39,10 @@ bool shift(const Instant& t, std::int64_t seconds, std::int64_t nanos, Instant& 
   std::int64_t total_nanos = l.nanos + nanos;  // |.| < 2e9
   std::int64_t carry = floor_div(total_nanos, kNanos);
   total_nanos -= carry * kNanos;
-  std::int64_t total_seconds;
-  if (__builtin_add_overflow(l.seconds, seconds, &total_seconds) ||
-      __builtin_add_overflow(total_seconds, carry, &total_seconds)) {
-    return false;
-  }
+  const std::optional<std::int64_t> shifted = checked_add(l.seconds, seconds);
+  const std::optional<std::int64_t> total = shifted ? checked_add(*shifted, carry) : std::nullopt;
+  if (!total) return false;
+  const std::int64_t total_seconds = *total;
   const std::int64_t days = floor_div(total_seconds, kSecondsPerDay);
   if (days < Date::kMinDays || days > Date::kMaxDays) return false;
   out.date = Date{static_cast<std::int32_t>(days)};
@@ -81,31 +81,24 @@ Duration operator-(const Instant& later, const Instant& earlier) noexcept {
 
 Duration make_duration(std::int64_t seconds, std::int64_t nanos) {
   const std::int64_t carry = floor_div(nanos, kNanos);
-  Duration d{0, static_cast<std::int32_t>(nanos - carry * kNanos)};
-  if (__builtin_add_overflow(seconds, carry, &d.seconds) || !within_bound(d)) {
-    throw_fault("adding two durations overflowed");
-  }
+  const std::optional<std::int64_t> whole = checked_add(seconds, carry);
+  const Duration d{whole.value_or(0), static_cast<std::int32_t>(nanos - carry * kNanos)};
+  if (!whole || !within_bound(d)) throw_fault("adding two durations overflowed");
   return d;
 }
 
 Duration operator+(const Duration& a, const Duration& b) {
-  std::int64_t seconds;
-  if (__builtin_add_overflow(a.seconds, b.seconds, &seconds)) {
-    throw_fault("adding two durations overflowed");
-  }
-  return make_duration(seconds, static_cast<std::int64_t>(a.nanos) + b.nanos);
+  const std::optional<std::int64_t> seconds = checked_add(a.seconds, b.seconds);
+  if (!seconds) throw_fault("adding two durations overflowed");
+  return make_duration(*seconds, static_cast<std::int64_t>(a.nanos) + b.nanos);
 }
 
 Duration operator-(const Duration& a, const Duration& b) {
-  std::int64_t seconds;
-  if (__builtin_sub_overflow(a.seconds, b.seconds, &seconds)) {
-    throw_fault("subtracting two durations overflowed");
-  }
   const std::int64_t carry = floor_div(static_cast<std::int64_t>(a.nanos) - b.nanos, kNanos);
-  Duration d{0, static_cast<std::int32_t>(a.nanos - b.nanos - carry * kNanos)};
-  if (__builtin_add_overflow(seconds, carry, &d.seconds) || !within_bound(d)) {
-    throw_fault("subtracting two durations overflowed");
-  }
+  const std::optional<std::int64_t> seconds = checked_sub(a.seconds, b.seconds);
+  const std::optional<std::int64_t> whole = seconds ? checked_add(*seconds, carry) : std::nullopt;
+  const Duration d{whole.value_or(0), static_cast<std::int32_t>(a.nanos - b.nanos - carry * kNanos)};
+  if (!whole || !within_bound(d)) throw_fault("subtracting two durations overflowed");
   return d;
 }
 

@@ -27,14 +27,18 @@ std::int64_t nanos_of(const TimeOfDay& t) {
   return static_cast<std::int64_t>(t.seconds) * kNanosPerSecond + t.nanos;
 }
 
-__int128 nanos_of(const Duration& d) {
-  return static_cast<__int128>(d.seconds) * kNanosPerSecond + d.nanos;
-}
-
-// A non-negative count of nanoseconds as a duration.
-Duration duration_of(__int128 nanos) {
-  return {static_cast<std::int64_t>(nanos / kNanosPerSecond),
-          static_cast<std::int32_t>(nanos % kNanosPerSecond)};
+// The quotient and remainder of a non-negative duration, counted in nanoseconds, divided by a
+// count of nanoseconds in (0, kWeekNanos], by long division in steps of three decimal digits so
+// that no step leaves 64 bits. The quotient must fit in 64 bits.
+std::pair<std::int64_t, std::int64_t> divide(const Duration& d, std::int64_t divisor) {
+  std::int64_t quotient = d.seconds / divisor;
+  std::int64_t remainder = d.seconds % divisor;
+  for (const std::int64_t digits : {d.nanos / 1'000'000, d.nanos / 1000 % 1000, d.nanos % 1000}) {
+    const std::int64_t part = remainder * 1000 + digits;  // < 1000 * kWeekNanos
+    quotient = quotient * 1000 + part / divisor;
+    remainder = part % divisor;
+  }
+  return {quotient, remainder};
 }
 
 // The windows of weekly rules within one week, sorted and merged. A Saturday rule running past
@@ -85,23 +89,20 @@ class WeeklyWork {
   }
 
   // The working time in [from, to); anchor <= from <= to.
-  Duration within(const Instant& from, const Instant& to) const {
-    return duration_of(before(to) - before(from));
-  }
+  Duration within(const Instant& from, const Instant& to) const { return before(to) - before(from); }
 
   // The earliest instant t at which the working time in [from, t) reaches amount; anchor <= from,
   // amount above 0 and at most the working time that follows from.
   Instant reach(const Instant& from, const Duration& amount) const {
-    const __int128 target = before(from) + nanos_of(amount);
     // The week in which the target is reached: that many whole weeks give less than it.
-    const __int128 weeks = (target - 1) / week_total_;
-    auto rest = static_cast<std::int64_t>(target - weeks * week_total_);
+    const auto [weeks, short_of_target] = divide(before(from) + amount - Duration{0, 1}, week_total_);
+    std::int64_t rest = short_of_target + 1;  // (0, week_total_]
     auto span = spans_.begin();
     while (span->second - span->first < rest) {
       rest -= span->second - span->first;
       ++span;
     }
-    return anchor_ + duration_of(weeks * kWeekNanos + span->first + rest);
+    return anchor_ + make_duration(weeks * kWeekSeconds, span->first + rest);
   }
 
  private:
@@ -110,18 +111,19 @@ class WeeklyWork {
     week_total_ += to - from;
   }
 
-  // The working time in [anchor, t), in nanoseconds.
-  __int128 before(const Instant& t) const {
+  // The working time in [anchor, t).
+  Duration before(const Instant& t) const {
     const Duration offset = t - anchor_;
     const std::int64_t weeks = offset.seconds / kWeekSeconds;
     const std::int64_t rest =
         (offset.seconds - weeks * kWeekSeconds) * kNanosPerSecond + offset.nanos;
-    __int128 total = static_cast<__int128>(weeks) * week_total_;
+    // Whole weeks: the date range holds fewer than 2^25, so neither part leaves 64 bits.
+    std::int64_t nanos = weeks * (week_total_ % kNanosPerSecond);
     for (const auto& [from, to] : spans_) {
       if (rest <= from) break;
-      total += std::min(rest, to) - from;
+      nanos += std::min(rest, to) - from;
     }
-    return total;
+    return make_duration(weeks * (week_total_ / kNanosPerSecond), nanos);
   }
 
   Instant anchor_;

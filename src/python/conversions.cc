@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/checked_int.h"
 #include "engine/fault.h"
 
 namespace plenvora::python {
@@ -221,12 +222,8 @@ std::optional<std::int64_t> whole_microseconds(const Duration& duration) {
     seconds += 1;
     nanos -= kNanosPerSecond;
   }
-  std::int64_t micros;
-  if (__builtin_mul_overflow(seconds, kMicrosPerSecond, &micros) ||
-      __builtin_add_overflow(micros, nanos / 1000, &micros)) {
-    return std::nullopt;
-  }
-  return micros;
+  const std::optional<std::int64_t> micros = checked_mul(seconds, kMicrosPerSecond);
+  return micros ? checked_add(*micros, nanos / 1000) : std::nullopt;
 }
 
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {
@@ -311,9 +308,8 @@ PyResult<Duration> duration_from_python(PyObject* object) {
   PLENVORA_TRY(const std::int64_t days, int64_attribute(object, names.days));
   PLENVORA_TRY(const std::int64_t seconds, int64_attribute(object, names.seconds));
   PLENVORA_TRY(const std::int64_t micros, int64_attribute(object, names.microseconds));
-  std::int64_t day_seconds;
-  if (__builtin_mul_overflow(days, 86'400, &day_seconds) || day_seconds > kMaxWholeSeconds ||
-      day_seconds < -kMaxWholeSeconds) {
+  const std::optional<std::int64_t> day_seconds = checked_mul(days, 86'400);
+  if (!day_seconds || *day_seconds > kMaxWholeSeconds || *day_seconds < -kMaxWholeSeconds) {
     throw_fault("duration days out of bounds");
   }
   if (seconds > kMaxWholeSeconds || seconds < -kMaxWholeSeconds) {
@@ -322,7 +318,7 @@ PyResult<Duration> duration_from_python(PyObject* object) {
   const std::int64_t micro_seconds = floor_div(micros, kMicrosPerSecond);
   const Duration fraction{micro_seconds,
                           static_cast<std::int32_t>(floor_mod(micros, kMicrosPerSecond) * 1000)};
-  return Duration::from_seconds(day_seconds) + Duration::from_seconds(seconds) + fraction;
+  return Duration::from_seconds(*day_seconds) + Duration::from_seconds(seconds) + fraction;
 }
 
 PyResult<std::int64_t> int64_from_python(PyObject* object) {
@@ -382,7 +378,8 @@ PyResult<std::vector<Instant>> instants_from_python(PyObject* object) {
   constexpr Py_ssize_t kLargestReservation = Py_ssize_t{1} << 24;
   const Py_ssize_t size = PySequence_Size(object);
   if (size < 0) {
-    PyErr_Clear();
+    // An ordinary failure of the length costs only the reservation; a fault continues as one.
+    (void)PyError::fetch();
   } else {
     instants.reserve(static_cast<std::size_t>(std::min(size, kLargestReservation)));
   }
@@ -425,11 +422,9 @@ PyResult<Ref> duration_to_timedelta(const Duration& duration) {
 
 Result<std::int64_t> duration_to_ticks(const Duration& duration) {
   const std::optional<std::int64_t> micros = whole_microseconds(duration);
-  std::int64_t ticks;
-  if (!micros || __builtin_mul_overflow(*micros, 10, &ticks)) {
-    return overflow_error("Duration tick overflow.");
-  }
-  return ticks;
+  const std::optional<std::int64_t> ticks = micros ? checked_mul(*micros, 10) : std::nullopt;
+  if (!ticks) return overflow_error("Duration tick overflow.");
+  return *ticks;
 }
 
 PyResult<Ref> int_to_python(std::int64_t value) { return checked(PyLong_FromLongLong(value)); }

@@ -1,5 +1,6 @@
 #include "python/duration_functions.h"
 
+#include "engine/checked_int.h"
 #include "python/conversions.h"
 #include "python/entry.h"
 
@@ -21,13 +22,12 @@ constexpr ParameterList kSecondsLower = describe("", "seconds(value)\n--\n\n");
 template <std::int64_t Unit>
 PyResult<Ref> timedelta_of(PyObject*, const Arguments& arguments) {
   PLENVORA_TRY(const std::int64_t value, arguments.convert(0, int64_from_python));
-  std::int64_t seconds;
-  if (__builtin_mul_overflow(value, Unit, &seconds) || seconds > kMaxWholeSeconds ||
-      seconds < -kMaxWholeSeconds) {
+  const std::optional<std::int64_t> seconds = checked_mul(value, Unit);
+  if (!seconds || *seconds > kMaxWholeSeconds || *seconds < -kMaxWholeSeconds) {
     throw_fault(Unit == 3600 ? "hours out of bounds"
                              : Unit == 60 ? "minutes out of bounds" : "seconds out of bounds");
   }
-  return duration_to_timedelta(Duration::from_seconds(seconds));
+  return duration_to_timedelta(Duration::from_seconds(*seconds));
 }
 
 PyMethodDef functions[] = {

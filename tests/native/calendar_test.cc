@@ -89,7 +89,9 @@ TEST(CalendarEdits, RefusalsInCheckOrder) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     PlenvoraCalendar calendar = c.on_composite ? composite() : PlenvoraCalendar{};
-    if (!c.on_composite) ASSERT_TRUE(insert_open_rule(calendar, 1, k0900, k1700).ok());
+    if (!c.on_composite) {
+      ASSERT_TRUE(insert_open_rule(calendar, 1, k0900, k1700).ok());
+    }
     const PlenvoraCalendar before = calendar;
     expect_error(c.edit(calendar), c.kind, c.message);
     EXPECT_EQ(calendar.open_rules, before.open_rules);

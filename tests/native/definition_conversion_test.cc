@@ -27,16 +27,16 @@ TEST(DefinitionConversion, FirstRefusalInReplayOrder) {
     Definition definition;
     std::string message;
   } kCases[] = {
-      {"negative default before the lists", {-1, {bad_day}, {}, {inverted_window}}, negative},
-      {"break rule day", {1, {{1, k0900, k1700}}, {bad_day}}, day_range},
+      {"negative default before the lists", {-1, {bad_day}, {}, {inverted_window}, {}, {}, {}}, negative},
+      {"break rule day", {1, {{1, k0900, k1700}}, {bad_day}, {}, {}, {}, {}}, day_range},
       {"open rules before entries",
        {1, {{1, k0900, k0900}}, {}, {}, {}, {}, {{" ", 0, day_at(1, 0), day_at(1, 1), 0}}},
        same_time},
       {"override capacity before its range",
-       {1, {}, {}, {}, {}, {{day_at(2, 0), day_at(1, 0), -1}}}, negative},
-      {"open window", {1, {}, {}, {inverted_window}, {inverted_window}}, inverted},
+       {1, {}, {}, {}, {}, {{day_at(2, 0), day_at(1, 0), -1}}, {}}, negative},
+      {"open window", {1, {}, {}, {inverted_window}, {inverted_window}, {}, {}}, inverted},
       {"closed window before overrides",
-       {1, {}, {}, {}, {inverted_window}, {{day_at(1, 0), day_at(1, 1), -1}}}, inverted},
+       {1, {}, {}, {}, {inverted_window}, {{day_at(1, 0), day_at(1, 1), -1}}, {}}, inverted},
       {"blank entry id", {1, {}, {}, {}, {}, {}, {{"\t\n", 2, day_at(2, 0), day_at(1, 0), -1}}},
        blank_id},
       {"negative capacity entry",

@@ -345,7 +345,8 @@ TEST(JsonReader, ReadsLongLists) {
   std::string text = R"({"defaultCapacity":1,"openRules":[)";
   constexpr int kRules = 100'000;
   for (int i = 0; i < kRules; ++i) {
-    text += (i ? "," : "") + std::string(R"([)") + std::to_string(i % 7) + R"(,"09:00","17:00"])";
+    text += i ? ",[" : "[";
+    text += std::to_string(i % 7) + R"(,"09:00","17:00"])";
   }
   text += R"(],"breakRules":[],"openWindows":[],"closedWindows":[],"capacityWindows":[],)"
           R"("entries":[]})";

@@ -55,7 +55,9 @@ TEST(Instant, LeapSecondArithmeticFollowsTheOrder) {
                             instant(2024, 7, 1),         instant(2024, 7, 1, 0, 0, 0, 500'000'000)};
   for (const Instant& a : around) {
     for (const Instant& b : around) {
-      if (a < b) EXPECT_FALSE((b - a).is_negative()) << a << ' ' << b;
+      if (a < b) {
+        EXPECT_FALSE((b - a).is_negative()) << a << ' ' << b;
+      }
     }
   }
 }

@@ -1,4 +1,5 @@
 """The call frame: argument parsing, the argument prefix, conversions, borrows and faults."""
+import re
 import sys
 import warnings
 from datetime import date, datetime, time, timedelta, timezone
@@ -261,6 +262,21 @@ def test_shared_borrows_stack():
             return super().year
 
     assert window.Contains(Nested(2024, 1, 1, 9))
+
+
+@pytest.mark.parametrize(
+    "call, source",
+    [
+        (lambda: plenvora.Seconds(10**16), "src/python/duration_functions.cc"),
+        (lambda: PlenvoraCalendar().At(datetime(2024, 1, 1)).GetNextTransitionTime(
+            timedelta(days=999_999_999)),
+         "src/engine/time_values.cc"),
+    ],
+)
+def test_fault_diagnostic_names_the_source_within_the_checkout(call, source, capsys):
+    with pytest.raises(fault_class()):
+        call()
+    assert re.search(rf"(?m)^plenvora: fault at {re.escape(source)}:\d+ ", capsys.readouterr().err)
 
 
 def test_fault_inside_a_method_leaves_the_instance_usable(capsys):

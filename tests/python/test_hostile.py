@@ -218,6 +218,22 @@ def test_the_length_of_a_sequence_is_only_a_hint(length):
     assert len(timeline.AnalyzeMany(Claims())) == 2
 
 
+def test_a_fault_raised_by_the_length_of_a_sequence_surfaces(capsys):
+    class Faults:
+        def __len__(self):
+            p.Seconds(10**16)
+
+        def __getitem__(self, i):
+            return [T0, MID][i]
+
+    timeline = require(lambda: World().office.Compile(*JANUARY))
+    for call in (timeline.GetCapacitiesAt, timeline.AnalyzeMany):
+        with pytest.raises(FAULT):
+            call(Faults())
+    assert timeline.GetCapacitiesAt([T0, MID]) == [3, 0]
+    capsys.readouterr()
+
+
 EMPTY_DEFINITION = json.loads(p.PlenvoraCalendar().ToJson())
 
 
