@@ -25,19 +25,26 @@ class FuzzInput {
     return v % n;
   }
 
-  // Where the instants of one input lie: around 2024, or close to either end of the date range.
+  // Where the instants of one input lie: from 2024 on, or from either end of the date range
+  // inwards; mostly within three weeks, so that items meet, sometimes over two years.
   void choose_base() {
+    span_ = below(8) == 0 ? 800 : 21;
     switch (below(4)) {
       case 0:
         base_ = Date::kMinDays;
+        direction_ = 1;
         break;
       case 1:
-        base_ = Date::kMaxDays - 20;
+        base_ = Date::kMaxDays;
+        direction_ = -1;
         break;
       default:
         base_ = Date::from_civil(2024, 1, 7)->days;
+        direction_ = 1;
     }
   }
+
+  Date date() { return Date{base_ + direction_ * static_cast<std::int32_t>(below(span_))}; }
 
   TimeOfDay time_of_day() {
     const std::uint32_t kind = below(8);
@@ -49,7 +56,7 @@ class FuzzInput {
     return {seconds, nanos};
   }
 
-  Instant instant() { return at(Date{base_ + static_cast<std::int32_t>(below(21))}, time_of_day()); }
+  Instant instant() { return at(date(), time_of_day()); }
 
   TimeWindow window() {
     const Instant a = instant();
@@ -74,9 +81,10 @@ class FuzzInput {
     for (std::uint32_t i = below(3); i > 0; --i) c.break_rules.push_back(rule());
     for (std::uint32_t i = below(4); i > 0; --i) c.open_windows.push_back(window());
     for (std::uint32_t i = below(3); i > 0; --i) c.closed_windows.push_back(window());
-    if (below(4) == 0) {  // a holiday: its whole date
-      const Date d{base_ + static_cast<std::int32_t>(below(20))};
-      c.closed_windows.push_back({at(d, {0, 0}), at(Date{d.days + 1}, {0, 0})});
+    if (below(4) == 0) {  // a holiday: its whole date, which has a next day
+      const Date d = date();
+      const Date holiday = d.next_day() ? d : Date{d.days - 1};
+      c.closed_windows.push_back({at(holiday, {0, 0}), at(*holiday.next_day(), {0, 0})});
     }
     for (std::uint32_t i = below(4); i > 0; --i) c.capacity_windows.push_back({window(), capacity()});
     for (std::uint32_t i = below(4); i > 0; --i) {
@@ -99,6 +107,8 @@ class FuzzInput {
   std::size_t size_;
   std::size_t pos_ = 0;
   std::int32_t base_ = 0;
+  std::int32_t direction_ = 1;
+  std::uint32_t span_ = 21;  // days
 };
 
 }  // namespace plenvora
