@@ -419,6 +419,7 @@ def main():
     calendar_searches(sizes, repeats)
     json_round_trip(repeats)
     week_queries(sizes)
+    scale.run(quick)
 
     flush_notes()
     print("\n### Targets\n")
@@ -430,4 +431,6 @@ def main():
 
 
 if __name__ == "__main__":
+    sys.modules["bench"] = sys.modules[__name__]  # the scale section uses these helpers
+    import scale
     main()

@@ -13,6 +13,7 @@ ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 # environment and run the Python tests.
 python3 -m venv build/venv
 build/venv/bin/python -m pip install -q pytest hypothesis abi3audit mypy
+bash scripts/install_example_libraries.sh build/venv/bin/python
 rm -rf build/dist
 build/venv/bin/python -m pip wheel -q --no-deps -w build/dist .
 build/venv/bin/abi3audit --strict --assume-minimum-abi3 3.9 build/dist/plenvora-*.whl
@@ -26,6 +27,9 @@ bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvor
 # Type stubs: check them against the installed module, then type-check the examples with them.
 build/venv/bin/python -m mypy.stubtest plenvora
 build/venv/bin/python -m mypy --strict examples
+
+# Packaging: the release configuration, the source distribution and the repaired wheel.
+bash scripts/test_packaging.sh build/dist/plenvora-*.whl
 
 # Hardening: the clang build, the whole suite under the sanitizers, and a minute of each fuzz target.
 bash scripts/test_clang.sh
