@@ -418,7 +418,9 @@ TEST(ItemIndex, FindsEntriesByIdThroughEdits) {
     first = std::find_if(plain.begin(), plain.end(),
                          [&](const PlenvoraEntry& e) { return e.id == id; });
     ASSERT_EQ(found == nullptr, first == plain.end());
-    if (found != nullptr) ASSERT_EQ(found, &c.entries[first - plain.begin()]);
+    if (found != nullptr) {
+      ASSERT_EQ(found, &c.entries[first - plain.begin()]);
+    }
   }
 }
 
