@@ -74,7 +74,7 @@ Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instan
   while (const std::optional<TimeWindow> chunk = chunks.next()) {
     for (const TimeWindow& w : chunk_windows(calendar, *chunk, 1)) {
       const Duration length = w.length();
-      // A window that holds a leap second read from text can end no later than it starts.
+      // A window within one leap second read from text has no length by arithmetic.
       const Duration taken = std::min(remaining, length);
       if (Duration::zero() < taken) take(w.start, taken);
       if (remaining <= length) return w.start + remaining;
