@@ -19,6 +19,7 @@ import time
 from importlib import metadata
 
 import plenvora
+from composite_bench import composite_workloads
 
 Calendar = plenvora.PlenvoraCalendar
 YEAR_START, YEAR_END = dt.datetime(2025, 1, 1), dt.datetime(2026, 1, 1)
@@ -419,7 +420,11 @@ def main():
     calendar_searches(sizes, repeats)
     json_round_trip(repeats)
     week_queries(sizes)
+    composite_workloads(sys.modules[__name__], quick)
+    print_targets()
 
+
+def print_targets():
     flush_notes()
     print("\n### Targets\n")
     print("| workload | measure | value | goal | met |")
