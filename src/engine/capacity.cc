@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/composite_merge.h"
 
@@ -240,7 +241,7 @@ std::vector<TimeWindow> composite_windows_at_capacity(const PlenvoraCalendar& ca
     lists.push_back(simple_windows_at_capacity(*simple, range, minimum_capacity));
     if (lists.back().empty()) return {};
   }
-  return intersect_window_lists(lists);
+  return intersect_window_lists(std::move(lists));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 namespace plenvora {
 namespace {
@@ -38,28 +39,51 @@ struct CapacityChange {
   std::int32_t capacity;
 };
 
-// Where a window of one list begins (+1) or ends (-1).
-struct WindowEdge {
-  Instant at;
-  int step;
-};
+// The time two normalised lists share, normalised: its pieces are separated by a gap of one list.
+std::vector<TimeWindow> intersect_two(const std::vector<TimeWindow>& a,
+                                      const std::vector<TimeWindow>& b) {
+  std::vector<TimeWindow> out;
+  out.reserve(std::max(a.size(), b.size()));
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() && j != b.end()) {
+    const Instant start = std::max(i->start, j->start);
+    const Instant end = std::min(i->end, j->end);
+    if (start < end) out.push_back({start, end});
+    if (i->end < j->end) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
 std::vector<const PlenvoraCalendar*> distinct_simple_members(const PlenvoraCalendar& calendar) {
+  // A member with a single owner appears once below the one list that holds it, so only members
+  // with several owners are looked up among those seen. Were an owner count stale, a member would
+  // at worst be evaluated twice, which changes no minimum.
+  struct Visit {
+    const PlenvoraCalendar* calendar;
+    bool shared;
+  };
   std::vector<const PlenvoraCalendar*> simples;
   std::unordered_set<const PlenvoraCalendar*> seen;
-  std::vector<const PlenvoraCalendar*> pending{&calendar};
+  std::vector<Visit> pending{{&calendar, false}};
   while (!pending.empty()) {
-    const PlenvoraCalendar* next = pending.back();
+    const Visit next = pending.back();
     pending.pop_back();
-    if (!seen.insert(next).second) continue;
-    if (!next->is_composite()) {
-      simples.push_back(next);
+    if (next.shared && !seen.insert(next.calendar).second) continue;
+    if (!next.calendar->is_composite()) {
+      simples.push_back(next.calendar);
       continue;
     }
-    const std::vector<ComponentList::Member>& members = next->components.members();
-    for (auto it = members.rbegin(); it != members.rend(); ++it) pending.push_back(it->get());
+    const std::vector<ComponentList::Member>& members = next.calendar->components.members();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+      pending.push_back({it->get(), it->use_count() > 1});
+    }
   }
   return simples;
 }
@@ -89,33 +113,20 @@ std::vector<PlenvoraStateWindow> merge_minimum_capacity(
   return out;
 }
 
-std::vector<TimeWindow> intersect_window_lists(const std::vector<std::vector<TimeWindow>>& lists) {
-  if (lists.size() == 1) return lists.front();
-  std::vector<WindowEdge> edges;
-  for (const std::vector<TimeWindow>& list : lists) {
-    for (const TimeWindow& w : list) {
-      edges.push_back({w.start, 1});
-      edges.push_back({w.end, -1});
+std::vector<TimeWindow> intersect_window_lists(std::vector<std::vector<TimeWindow>> lists) {
+  // Lists intersected in pairs, round after round: a result holds at most as many windows as its
+  // two lists together, so each round costs at most the windows of all lists.
+  while (lists.size() > 1) {
+    std::vector<std::vector<TimeWindow>> next;
+    next.reserve((lists.size() + 1) / 2);
+    for (std::size_t i = 0; i + 1 < lists.size(); i += 2) {
+      next.push_back(intersect_two(lists[i], lists[i + 1]));
+      if (next.back().empty()) return {};
     }
+    if (lists.size() % 2 == 1) next.push_back(std::move(lists.back()));
+    lists = std::move(next);
   }
-  // Ends before starts at the same instant. The windows of one list neither overlap nor touch, so
-  // no list is counted twice, the common time is where every list is counted, and two pieces of
-  // it never touch: where one ends, a list has just left and cannot come back at once.
-  std::sort(edges.begin(), edges.end(), [](const WindowEdge& a, const WindowEdge& b) {
-    return a.at < b.at || (a.at == b.at && a.step < b.step);
-  });
-  const int all = static_cast<int>(lists.size());
-  std::vector<TimeWindow> out;
-  int inside = 0;
-  Instant from{};
-  for (const WindowEdge& edge : edges) {
-    if (edge.step > 0) {
-      if (++inside == all) from = edge.at;
-      continue;
-    }
-    if (inside-- == all) out.push_back({from, edge.at});
-  }
-  return out;
+  return std::move(lists.front());
 }
 
 }  // namespace plenvora

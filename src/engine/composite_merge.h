@@ -19,6 +19,6 @@ std::vector<PlenvoraStateWindow> merge_minimum_capacity(
     const std::vector<std::vector<PlenvoraStateWindow>>& timelines);
 
 // The time that every list holds, normalised. Precondition: at least one list, each normalised.
-std::vector<TimeWindow> intersect_window_lists(const std::vector<std::vector<TimeWindow>>& lists);
+std::vector<TimeWindow> intersect_window_lists(std::vector<std::vector<TimeWindow>> lists);
 
 }  // namespace plenvora

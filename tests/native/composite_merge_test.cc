@@ -62,9 +62,10 @@ class CompositeGenerator {
   CalendarGenerator& calendars() { return gen_; }
 
   PlenvoraCalendar composite() {
-    made_.clear();
     PlenvoraCalendar root;
     for (int i = 1 + gen_.below(4); i > 0; --i) root.components.push_back(member(2));
+    // Only members placed more than once keep several owners.
+    made_.clear();
     return root;
   }
 
