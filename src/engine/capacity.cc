@@ -227,8 +227,12 @@ std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& cale
   std::vector<std::vector<PlenvoraStateWindow>> timelines;
   for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
     timelines.push_back(simple_timeline(*simple, range));
+    // A member without capacity anywhere in the range decides the whole of it.
+    if (timelines.back().size() == 1 && timelines.back().front().capacity == 0) {
+      return std::move(timelines.back());
+    }
   }
-  return merge_minimum_capacity(timelines);
+  return merge_minimum_capacity(std::move(timelines));
 }
 
 // The composite reaches the capacity where every member does; a member that never does ends the

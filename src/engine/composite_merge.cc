@@ -1,43 +1,45 @@
 #include "engine/composite_merge.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <unordered_set>
 #include <utility>
 
 namespace plenvora {
 namespace {
 
-// The smallest of a fixed number of capacities, each one changed in logarithmic time: a binary
-// tree whose leaves are the capacities and whose inner nodes are the smaller of their children.
-class MinimumTree {
- public:
-  explicit MinimumTree(std::size_t count)
-      : count_(count), nodes_(2 * count, std::numeric_limits<std::int32_t>::max()) {}
-
-  void set(std::size_t index, std::int32_t capacity) {
-    std::size_t node = count_ + index;
-    nodes_[node] = capacity;
-    for (node /= 2; node >= 1; node /= 2) {
-      nodes_[node] = std::min(nodes_[2 * node], nodes_[2 * node + 1]);
+// Combines the lists two at a time, round after round, until one is left. A combination holds no
+// more items than its two lists together, so each round costs at most the items of all lists.
+template <class List, class Combine>
+List combine_in_pairs(std::vector<List> lists, Combine combine) {
+  while (lists.size() > 1) {
+    std::vector<List> next;
+    next.reserve((lists.size() + 1) / 2);
+    for (std::size_t i = 0; i + 1 < lists.size(); i += 2) {
+      next.push_back(combine(lists[i], lists[i + 1]));
     }
+    if (lists.size() % 2 == 1) next.push_back(std::move(lists.back()));
+    lists = std::move(next);
   }
+  return std::move(lists.front());
+}
 
-  // Every leaf lies below node 1, whatever the count, and the minimum ignores how they group.
-  std::int32_t minimum() const noexcept { return nodes_[1]; }
-
- private:
-  std::size_t count_;
-  std::vector<std::int32_t> nodes_;
-};
-
-// Where one timeline's capacity changes.
-struct CapacityChange {
-  Instant at;
-  std::uint32_t timeline;
-  std::int32_t capacity;
-};
+// The smaller capacity of two timelines of the same range, piece by piece.
+std::vector<PlenvoraStateWindow> merge_two(const std::vector<PlenvoraStateWindow>& a,
+                                           const std::vector<PlenvoraStateWindow>& b) {
+  std::vector<PlenvoraStateWindow> out;
+  out.reserve(std::max(a.size(), b.size()));
+  auto i = a.begin();
+  auto j = b.begin();
+  Instant from = i->window.start;
+  while (i != a.end()) {
+    const Instant to = std::min(i->window.end, j->window.end);
+    append_segment(out, from, to, std::min(i->capacity, j->capacity));
+    if (i->window.end == to) ++i;
+    if (j->window.end == to) ++j;
+    from = to;
+  }
+  return out;
+}
 
 // The time two normalised lists share, normalised: its pieces are separated by a gap of one list.
 std::vector<TimeWindow> intersect_two(const std::vector<TimeWindow>& a,
@@ -89,44 +91,12 @@ std::vector<const PlenvoraCalendar*> distinct_simple_members(const PlenvoraCalen
 }
 
 std::vector<PlenvoraStateWindow> merge_minimum_capacity(
-    const std::vector<std::vector<PlenvoraStateWindow>>& timelines) {
-  if (timelines.size() == 1) return timelines.front();
-  std::vector<CapacityChange> changes;
-  for (std::uint32_t t = 0; t < timelines.size(); ++t) {
-    for (const PlenvoraStateWindow& s : timelines[t]) {
-      changes.push_back({s.window.start, t, s.capacity});
-    }
-  }
-  // A timeline changes at most once at an instant, so the order among equal instants is free.
-  std::sort(changes.begin(), changes.end(),
-            [](const CapacityChange& a, const CapacityChange& b) { return a.at < b.at; });
-  const Instant end = timelines.front().back().window.end;
-  MinimumTree capacities(timelines.size());
-  std::vector<PlenvoraStateWindow> out;
-  for (std::size_t i = 0; i < changes.size();) {
-    const Instant at = changes[i].at;
-    for (; i < changes.size() && changes[i].at == at; ++i) {
-      capacities.set(changes[i].timeline, changes[i].capacity);
-    }
-    append_segment(out, at, i < changes.size() ? changes[i].at : end, capacities.minimum());
-  }
-  return out;
+    std::vector<std::vector<PlenvoraStateWindow>> timelines) {
+  return combine_in_pairs(std::move(timelines), merge_two);
 }
 
 std::vector<TimeWindow> intersect_window_lists(std::vector<std::vector<TimeWindow>> lists) {
-  // Lists intersected in pairs, round after round: a result holds at most as many windows as its
-  // two lists together, so each round costs at most the windows of all lists.
-  while (lists.size() > 1) {
-    std::vector<std::vector<TimeWindow>> next;
-    next.reserve((lists.size() + 1) / 2);
-    for (std::size_t i = 0; i + 1 < lists.size(); i += 2) {
-      next.push_back(intersect_two(lists[i], lists[i + 1]));
-      if (next.back().empty()) return {};
-    }
-    if (lists.size() % 2 == 1) next.push_back(std::move(lists.back()));
-    lists = std::move(next);
-  }
-  return std::move(lists.front());
+  return combine_in_pairs(std::move(lists), intersect_two);
 }
 
 }  // namespace plenvora
