@@ -19,7 +19,6 @@ import time
 from importlib import metadata
 
 import plenvora
-from composite_bench import composite_workloads
 
 Calendar = plenvora.PlenvoraCalendar
 YEAR_START, YEAR_END = dt.datetime(2025, 1, 1), dt.datetime(2026, 1, 1)
@@ -420,7 +419,8 @@ def main():
     calendar_searches(sizes, repeats)
     json_round_trip(repeats)
     week_queries(sizes)
-    composite_workloads(sys.modules[__name__], quick)
+    scale.run(quick)
+    composite_bench.run(quick)
     print_targets()
 
 
@@ -435,4 +435,7 @@ def print_targets():
 
 
 if __name__ == "__main__":
+    sys.modules["bench"] = sys.modules[__name__]  # the scale and composite sections use these helpers
+    import composite_bench
+    import scale
     main()

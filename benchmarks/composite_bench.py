@@ -1,7 +1,7 @@
 """Composite calendars at scale: chains of And, and Intersect of many different calendars.
 
-bench.py runs these workloads with the others; `python benchmarks/composite_bench.py [--quick]`
-runs them alone against the installed module.
+Imported by bench.py, whose measuring and reporting helpers it uses;
+`python benchmarks/composite_bench.py [--quick]` runs these workloads alone.
 """
 
 import datetime as dt
@@ -9,11 +9,9 @@ import random
 import sys
 import time
 
-import plenvora
+import bench
+from bench import DAY, YEAR_START, Calendar
 
-Calendar = plenvora.PlenvoraCalendar
-YEAR_START = dt.datetime(2025, 1, 1)
-DAY = dt.timedelta(days=1)
 WEEK = 7 * DAY
 MEMBERS = 64
 
@@ -41,10 +39,10 @@ def chained(calendars):
     return composite
 
 
-def and_chain(bench, quick):
+def and_chain(quick):
     """1. The time of one And at depth 10 and at depth 10,000."""
     other = member_calendar(0)
-    bench.table_head("7. And chained 10,000 deep, per And")
+    bench.table_head("C1. And chained 10,000 deep, per And")
     chain, depths, t0 = other, {}, time.perf_counter()
     for depth in range(1, 10_001):
         chain = chain.And(other)
@@ -58,10 +56,10 @@ def and_chain(bench, quick):
     bench.row(ops, "And at depth 10", timings[10])
     ratio = bench.row(ops, "And at depth 10,000", timings[10_000], timings[10])
     print(f"| 10,000 | building the chain, per And | {bench.fmt_time(build / 10_000)} | — | — |")
-    bench.target("7", "And at depth 10,000 / at depth 10", ratio, ratio <= 2, "≤ 2×")
+    bench.target("C1", "And at depth 10,000 / at depth 10", ratio, ratio <= 2, "≤ 2×")
 
 
-def many_members(bench, quick):
+def many_members(quick):
     """2. One-week sums and 40-hour additions on 64 different calendars, flat and chained."""
     calendars = [member_calendar(seed) for seed in range(1, MEMBERS + 1)]
     flat, chain, one = Calendar.Intersect(*calendars), chained(calendars), calendars[0]
@@ -72,7 +70,7 @@ def many_members(bench, quick):
                   [(s, s + WEEK) for s in starts]),
                  ("40-hour AddWorkDuration", "AddWorkDuration",
                   [(s, dt.timedelta(hours=40)) for s in starts]))
-    bench.table_head(f"8. {MEMBERS} different calendars: Intersect, And chained {MEMBERS} deep,"
+    bench.table_head(f"C2. {MEMBERS} different calendars: Intersect, And chained {MEMBERS} deep,"
                      " and one of them")
     for title, name, inputs in questions:
         mine = {label: bench.measure(getattr(c, name), inputs)
@@ -83,20 +81,17 @@ def many_members(bench, quick):
         flat_ratio = bench.row(n, f"{title}, Intersect of {MEMBERS}", mine["flat"], mine["one"])
         chain_ratio = bench.row(n, f"{title}, And chained {MEMBERS} deep", mine["chain"],
                                 mine["flat"])
-        bench.target("8", f"{title}: Intersect of {MEMBERS} / one", flat_ratio,
+        bench.target("C2", f"{title}: Intersect of {MEMBERS} / one", flat_ratio,
                      flat_ratio <= MEMBERS, f"≤ {MEMBERS}×")
-        bench.target("8", f"{title}: chained / Intersect", chain_ratio, chain_ratio <= 1.5,
+        bench.target("C2", f"{title}: chained / Intersect", chain_ratio, chain_ratio <= 1.5,
                      "≤ 1.5×")
 
 
-def composite_workloads(bench, quick):
-    and_chain(bench, quick)
-    many_members(bench, quick)
+def run(quick):
+    and_chain(quick)
+    many_members(quick)
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, __file__.rsplit("/", 1)[0])
-    import bench
-
-    composite_workloads(bench, "--quick" in sys.argv[1:])
+    run("--quick" in sys.argv[1:])
     bench.print_targets()

@@ -40,6 +40,23 @@ class ComponentList {
   void reserve(std::size_t count) { members_.reserve(count); }
   void clear() noexcept;
 
+  // Walks the members' calendars, for range-for.
+  class const_iterator {
+   public:
+    explicit const_iterator(std::vector<Member>::const_iterator at) : at_(at) {}
+    const PlenvoraCalendar& operator*() const noexcept { return **at_; }
+    const_iterator& operator++() noexcept {
+      ++at_;
+      return *this;
+    }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    std::vector<Member>::const_iterator at_;
+  };
+  const_iterator begin() const noexcept { return const_iterator(members_.begin()); }
+  const_iterator end() const noexcept { return const_iterator(members_.end()); }
+
   bool empty() const noexcept { return members_.empty(); }
   std::size_t size() const noexcept { return members_.size(); }
   const PlenvoraCalendar& operator[](std::size_t i) const noexcept { return *members_[i]; }

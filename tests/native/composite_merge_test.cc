@@ -21,9 +21,7 @@ void walk_simple_members(const PlenvoraCalendar& calendar,
     simples.push_back(&calendar);
     return;
   }
-  for (std::size_t i = 0; i < calendar.components.size(); ++i) {
-    walk_simple_members(calendar.components[i], simples);
-  }
+  for (const PlenvoraCalendar& member : calendar.components) walk_simple_members(member, simples);
 }
 
 std::int32_t plain_capacity_at(const std::vector<const PlenvoraCalendar*>& simples,
