@@ -94,11 +94,18 @@ class FuzzInput {
     return c;
   }
 
-  // A simple calendar, or a composite of two or three members, one of which may be composite.
+  // A simple calendar, or a composite of two or three members, which may be composite too. A
+  // member is sometimes one made before for this input, shared as composing a calendar twice
+  // shares it.
   PlenvoraCalendar calendar(int depth = 0) {
     if (depth == 2 || below(3) != 0) return simple();
     PlenvoraCalendar composite;
-    for (std::uint32_t i = 2 + below(2); i > 0; --i) composite.components.push_back(calendar(depth + 1));
+    for (std::uint32_t i = 2 + below(2); i > 0; --i) {
+      if (members_.empty() || below(4) != 0) {
+        members_.push_back(ComponentList::make_member(calendar(depth + 1)));
+      }
+      composite.components.push_back(members_[below(static_cast<std::uint32_t>(members_.size()))]);
+    }
     return composite;
   }
 
@@ -109,6 +116,7 @@ class FuzzInput {
   std::int32_t base_ = 0;
   std::int32_t direction_ = 1;
   std::uint32_t span_ = 21;  // days
+  std::vector<ComponentList::Member> members_;
 };
 
 }  // namespace plenvora
