@@ -19,6 +19,7 @@ import time
 from importlib import metadata
 
 import plenvora
+import timeline_scale
 
 Calendar = plenvora.PlenvoraCalendar
 YEAR_START, YEAR_END = dt.datetime(2025, 1, 1), dt.datetime(2026, 1, 1)
@@ -419,6 +420,7 @@ def main():
     calendar_searches(sizes, repeats)
     json_round_trip(repeats)
     week_queries(sizes)
+    timeline_scale.run(sys.modules[__name__], quick)
 
     flush_notes()
     print("\n### Targets\n")
