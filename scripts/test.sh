@@ -26,3 +26,6 @@ bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvor
 # Type stubs: check them against the installed module, then type-check the examples with them.
 build/venv/bin/python -m mypy.stubtest plenvora
 build/venv/bin/python -m mypy --strict examples
+
+# Packaging: the release configuration, the source distribution and the repaired wheel.
+bash scripts/test_packaging.sh build/dist/plenvora-*.whl
