@@ -19,7 +19,6 @@ import time
 from importlib import metadata
 
 import plenvora
-import timeline_scale
 
 Calendar = plenvora.PlenvoraCalendar
 YEAR_START, YEAR_END = dt.datetime(2025, 1, 1), dt.datetime(2026, 1, 1)
@@ -420,7 +419,8 @@ def main():
     calendar_searches(sizes, repeats)
     json_round_trip(repeats)
     week_queries(sizes)
-    timeline_scale.run(sys.modules[__name__], quick)
+    scale.run(quick)
+    timeline_scale.run(quick)
 
     flush_notes()
     print("\n### Targets\n")
@@ -432,4 +432,7 @@ def main():
 
 
 if __name__ == "__main__":
+    sys.modules["bench"] = sys.modules[__name__]  # the scale section uses these helpers
+    import scale
+    import timeline_scale
     main()

@@ -1,7 +1,7 @@
 """Compiled timelines at scale: answers whose cost does not grow with the timeline, and batch
 answers that hold no more memory than their result.
 
-bench.py runs these workloads with its own measuring helpers, passed in as `bench`.
+Imported by bench.py, whose measuring and reporting helpers it uses.
 """
 
 import datetime as dt
@@ -9,6 +9,7 @@ import operator
 import random
 import sys
 
+import bench
 import plenvora
 
 Calendar = plenvora.PlenvoraCalendar
@@ -36,21 +37,21 @@ def week_starts(count, seed):
     return [WEEK_START + dt.timedelta(seconds=rng.randrange(3 * 86400)) for _ in range(count)]
 
 
-def against_one_week(bench, n, name, century, week, agree):
+def against_one_week(n, name, century, week, agree):
     bench.row(n, f"{name}, one week", week)
     ratio = bench.row(n, f"{name}, 100 years (ratio: to one week)", century, week,
                       len(century[1]))
-    bench.target("T", f"{n:,} {name}, 100 years / one week", ratio, agree and ratio <= 2, "≤ 2×")
+    bench.target("T1", f"{n:,} {name}, 100 years / one week", ratio, agree and ratio <= 2, "≤ 2×")
 
 
-def century_timeline(bench, sizes, budget):
-    if bench.pending("Timeline over 100 years", (Calendar, "Compile")):
+def century_timeline(sizes, budget):
+    if bench.pending("T1. Timeline over 100 years", (Calendar, "Compile")):
         return
     calendar = century_calendar()
     century = calendar.Compile(CENTURY_START, CENTURY_END)
     week = calendar.Compile(WEEK_START, WEEK_END)
     segments = len(century.GetStateWindows(CENTURY_START, CENTURY_END))
-    bench.table_head(f"Timeline over 100 years ({segments:,} segments) against one over a week:"
+    bench.table_head(f"T1. Timeline over 100 years ({segments:,} segments) against one over a week:"
                      " FindFirstSlot of 3 hours from the week, GetWorkingDuration of the whole range")
     three = 3 * HOUR
     for n in sizes:
@@ -59,7 +60,7 @@ def century_timeline(bench, sizes, budget):
         short_slot = bench.measure(week.FindFirstSlot, starts)
         agree = bench.check("FindFirstSlot, the two timelines", long_slot[1], short_slot[1],
                             operator.eq)
-        against_one_week(bench, n, "FindFirstSlot", long_slot, short_slot, agree)
+        against_one_week(n, "FindFirstSlot", long_slot, short_slot, agree)
 
         whole = bench.measure(century.GetWorkingDuration, [(CENTURY_START, CENTURY_END)] * n,
                               budget=budget)
@@ -67,24 +68,24 @@ def century_timeline(bench, sizes, budget):
         agree = bench.check("GetWorkingDuration of the whole range against the calendar's",
                             whole[1][:1], [calendar.GetWorkingDuration(CENTURY_START, CENTURY_END)],
                             operator.eq)
-        against_one_week(bench, n, "GetWorkingDuration", whole, short, agree)
+        against_one_week(n, "GetWorkingDuration", whole, short, agree)
 
 
-def capacities_memory(bench, count):
-    if bench.pending("GetCapacitiesAt memory", (Calendar, "Compile")):
+def capacities_memory(count):
+    if bench.pending("T2. GetCapacitiesAt memory", (Calendar, "Compile")):
         return
     timeline = century_calendar().Compile(CENTURY_START, dt.datetime(2026, 1, 1))
     instants = bench.random_instants(count, seed=count + 8)
-    bench.table_head(f"GetCapacitiesAt on {count:,} instants: peak memory growth during the call")
+    bench.table_head(f"T2. GetCapacitiesAt on {count:,} instants: peak memory growth during the call")
     timing = bench.measure(timeline.GetCapacitiesAt, [(instants,)], chunk=1, scale=count)
     size = sys.getsizeof(timing[1][0])  # its capacities, 0 and 1, are the interpreter's shared ints
     ratio = timing[2] / size
     bench.row(count, "plenvora", timing)
     print(f"| {count:,} | the returned list | | | {bench.fmt_bytes(size)} |")
-    bench.target("M", f"{count:,} instants: peak growth / returned list", ratio, ratio <= 1.5,
+    bench.target("T2", f"{count:,} instants: peak growth / returned list", ratio, ratio <= 1.5,
                  "≤ 1.5×")
 
 
-def run(bench, quick):
-    century_timeline(bench, [1_000, 10_000] if quick else [10_000, 100_000], 1.0 if quick else 5.0)
-    capacities_memory(bench, 1_000_000)
+def run(quick):
+    century_timeline([1_000, 10_000] if quick else [10_000, 100_000], 1.0 if quick else 5.0)
+    capacities_memory(1_000_000)

@@ -1,8 +1,6 @@
 #include "definition/definition_conversion.h"
 
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace plenvora {
@@ -30,22 +28,11 @@ Status replay(const Definition& definition, PlenvoraCalendar& calendar) {
       return s;
     }
   }
-  // As upsert_entry does, a repeated id replaces the earlier entry in its place; the index of
-  // the ids stored so far saves searching the whole list for every entry.
-  std::unordered_map<std::string_view, std::size_t> stored;
-  stored.reserve(definition.entries.size());
   for (const EntryDefinition& entry : definition.entries) {
-    if (Status s = check_entry(calendar, entry.id, entry.kind, entry.start, entry.end,
-                               entry.capacity);
+    if (Status s = upsert_entry(calendar, entry.id, entry.kind, entry.start, entry.end,
+                                entry.capacity);
         !s.ok()) {
       return s;
-    }
-    PlenvoraEntry record{entry.id, {entry.start, entry.end}, entry.capacity, entry.kind};
-    const auto [place, fresh] = stored.try_emplace(entry.id, calendar.entries.size());
-    if (fresh) {
-      calendar.entries.push_back(std::move(record));
-    } else {
-      calendar.entries[place->second] = std::move(record);
     }
   }
   return {};

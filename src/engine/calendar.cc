@@ -16,6 +16,7 @@ void copy_own_lists(const PlenvoraCalendar& from, PlenvoraCalendar& to) {
   to.capacity_windows = from.capacity_windows;
   to.entries = from.entries;
   to.default_capacity = from.default_capacity;
+  to.index = from.index;
 }
 
 // Copies the whole component tree of `from` into `to` with an explicit work list.
@@ -52,6 +53,19 @@ Status check_rule(const PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay 
   return check_weekly_rule(day, start, end);
 }
 
+template <class List>
+Status clear_list(PlenvoraCalendar& calendar, List& list) {
+  if (Status status = check_editable(calendar); !status.ok()) return status;
+  list.clear();
+  return {};
+}
+
+Status clear_indexed_list(PlenvoraCalendar& calendar, auto& list, ItemList indexed) {
+  Status status = clear_list(calendar, list);
+  if (status.ok()) calendar.index.forget(indexed);
+  return status;
+}
+
 Status check_window(const PlenvoraCalendar& calendar, const Instant& start, const Instant& end) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
   if (end < start) return value_error(std::string(kEndBeforeStart));
@@ -81,6 +95,7 @@ PlenvoraCalendar& PlenvoraCalendar::operator=(PlenvoraCalendar&& other) noexcept
     entries = std::move(other.entries);
     components = std::move(other.components);
     default_capacity = other.default_capacity;
+    index = std::move(other.index);
   }
   return *this;
 }
@@ -174,31 +189,61 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
                     Instant end, std::int32_t capacity) {
   if (Status s = check_entry(calendar, id, kind, start, end, capacity); !s.ok()) return s;
   PlenvoraEntry entry{std::move(id), {start, end}, capacity, kind};
-  auto same_id = [&](const PlenvoraEntry& e) { return e.id == entry.id; };
-  auto found = std::find_if(calendar.entries.begin(), calendar.entries.end(), same_id);
-  if (found != calendar.entries.end()) {
-    *found = std::move(entry);
+  ItemIndex& index = calendar.index;
+  index.sync(calendar);
+  if (const std::optional<std::size_t> place = index.find_entry(entry.id)) {
+    index.replace_entry(calendar.entries, *place, entry);
+    calendar.entries[*place] = std::move(entry);
   } else {
     calendar.entries.push_back(std::move(entry));
   }
   return {};
 }
 
-const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) noexcept {
-  for (const PlenvoraEntry& entry : calendar.entries) {
-    if (entry.id == id) return &entry;
-  }
-  return nullptr;
+const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) {
+  const std::optional<std::size_t> place = indexed_items(calendar).find_entry(id);
+  return place ? &calendar.entries[*place] : nullptr;
 }
 
 Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
   if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
-  auto found = std::find_if(calendar.entries.begin(), calendar.entries.end(),
-                            [&](const PlenvoraEntry& e) { return e.id == id; });
-  if (found == calendar.entries.end()) return false;
-  calendar.entries.erase(found);
+  ItemIndex& index = calendar.index;
+  index.sync(calendar);
+  const std::optional<std::size_t> place = index.find_entry(id);
+  if (!place) return false;
+  index.remove_entry(calendar.entries, *place);
+  calendar.entries.erase(calendar.entries.begin() + static_cast<std::ptrdiff_t>(*place));
   return true;
+}
+
+Status clear_open_rules(PlenvoraCalendar& calendar) {
+  return clear_list(calendar, calendar.open_rules);
+}
+
+Status clear_break_rules(PlenvoraCalendar& calendar) {
+  return clear_list(calendar, calendar.break_rules);
+}
+
+Status clear_open_windows(PlenvoraCalendar& calendar) {
+  return clear_indexed_list(calendar, calendar.open_windows, ItemList::kOpenWindows);
+}
+
+Status clear_closed_windows(PlenvoraCalendar& calendar) {
+  return clear_indexed_list(calendar, calendar.closed_windows, ItemList::kClosedWindows);
+}
+
+Status clear_capacity_overrides(PlenvoraCalendar& calendar) {
+  return clear_indexed_list(calendar, calendar.capacity_windows, ItemList::kCapacityWindows);
+}
+
+Status clear_entries(PlenvoraCalendar& calendar) {
+  return clear_indexed_list(calendar, calendar.entries, ItemList::kEntries);
+}
+
+const ItemIndex& indexed_items(const PlenvoraCalendar& calendar) {
+  calendar.index.sync(calendar);
+  return calendar.index;
 }
 
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar) { return calendar; }

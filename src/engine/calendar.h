@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/error.h"
+#include "engine/item_index.h"
 #include "engine/time_window.h"
 
 namespace plenvora {
@@ -49,7 +50,9 @@ struct PlenvoraEntry {
 
 // The calendar record. A non-empty component list makes it a query-only composite whose own
 // lists stay empty. Copying is deep and, like destruction, iterative, so composites nested to
-// any depth never exhaust the native stack.
+// any depth never exhaust the native stack. The lists change through the edits below, or by
+// appending to them: the index follows appended items by itself, while replacing, removing or
+// clearing items elsewhere would leave it behind.
 struct PlenvoraCalendar {
   std::vector<PlenvoraWeeklyRule> open_rules;
   std::vector<PlenvoraWeeklyRule> break_rules;
@@ -59,6 +62,8 @@ struct PlenvoraCalendar {
   std::vector<PlenvoraEntry> entries;
   std::vector<PlenvoraCalendar> components;
   std::int32_t default_capacity = 1;  // >= 0
+  // Derived from the lists; brought up to date by indexed_items, also on a const calendar.
+  mutable ItemIndex index;
 
   PlenvoraCalendar() = default;
   PlenvoraCalendar(const PlenvoraCalendar& other);
@@ -84,6 +89,17 @@ Status insert_capacity_override(PlenvoraCalendar& calendar, Instant start, Insta
 Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kind, Instant start,
                     Instant end, std::int32_t capacity);
 
+// Empty one list of a simple calendar; a composite is refused.
+Status clear_open_rules(PlenvoraCalendar& calendar);
+Status clear_break_rules(PlenvoraCalendar& calendar);
+Status clear_open_windows(PlenvoraCalendar& calendar);
+Status clear_closed_windows(PlenvoraCalendar& calendar);
+Status clear_capacity_overrides(PlenvoraCalendar& calendar);
+Status clear_entries(PlenvoraCalendar& calendar);
+
+// The index of the calendar's own one-off items, up to date with its lists.
+const ItemIndex& indexed_items(const PlenvoraCalendar& calendar);
+
 // The checks of upsert_entry, in its order: a composite calendar, a blank id, a negative
 // capacity of a Capacity entry, then end before start.
 Status check_entry(const PlenvoraCalendar& calendar, std::string_view id, std::uint8_t kind,
@@ -104,7 +120,7 @@ TimeWindow rule_window_on(const PlenvoraWeeklyRule& rule, Date date) noexcept;
 Status check_editable(const PlenvoraCalendar& calendar);
 
 // The first entry whose id equals the given one byte for byte, or nullptr.
-const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) noexcept;
+const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id);
 
 // Removes the first entry with exactly this id, keeping the order of the rest. Refuses a
 // composite, then a blank id. Answers whether an entry was removed.

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/active_set.h"
+
 namespace plenvora {
 namespace {
 
@@ -30,70 +32,30 @@ bool event_before(const BoundaryEvent& a, const BoundaryEvent& b) {
   return a.index < b.index;
 }
 
-// The indexes of the items in force, answering the largest. A max-heap with lazy removal: every
-// index is inserted at most once, so a removed index found at the top is simply dropped.
-class ActiveSet {
- public:
-  explicit ActiveSet(std::size_t item_count) : active_(item_count, false) {
-    heap_.reserve(item_count);
-  }
-
-  void insert(std::uint64_t index) {
-    active_[index] = true;
-    heap_.push_back(index);
-    std::push_heap(heap_.begin(), heap_.end());
-  }
-
-  void erase(std::uint64_t index) { active_[index] = false; }
-
-  // The largest index in force, or nothing.
-  std::optional<std::uint64_t> largest() {
-    while (!heap_.empty() && !active_[heap_.front()]) {
-      std::pop_heap(heap_.begin(), heap_.end());
-      heap_.pop_back();
-    }
-    if (heap_.empty()) return std::nullopt;
-    return heap_.front();
-  }
-
- private:
-  std::vector<bool> active_;
-  std::vector<std::uint64_t> heap_;
-};
-
 bool any_rule_matches(const std::vector<PlenvoraWeeklyRule>& rules, const Instant& t) {
   return std::any_of(rules.begin(), rules.end(),
                      [&](const PlenvoraWeeklyRule& r) { return rule_holds(r, t); });
 }
 
-bool any_window_holds(const std::vector<TimeWindow>& windows, const Instant& t) {
-  return std::any_of(windows.begin(), windows.end(),
-                     [&](const TimeWindow& w) { return w.holds(t); });
-}
-
-bool any_entry_holds(const std::vector<PlenvoraEntry>& entries, std::uint8_t kind,
-                     const Instant& t) {
-  return std::any_of(entries.begin(), entries.end(),
-                     [&](const PlenvoraEntry& e) { return e.kind == kind && e.window.holds(t); });
+bool any_item_holds(const ItemIndex& index, ItemEffect effect, const Instant& t) {
+  bool found = false;
+  index.holding(effect, t, [&](const IndexedItem&) { found = true; });
+  return found;
 }
 
 std::int32_t simple_capacity_at(const PlenvoraCalendar& calendar, const Instant& t) {
-  const bool opened = any_rule_matches(calendar.open_rules, t) ||
-                      any_window_holds(calendar.open_windows, t) ||
-                      any_entry_holds(calendar.entries, kEntryOpen, t);
+  const ItemIndex& index = indexed_items(calendar);
+  const bool opened =
+      any_rule_matches(calendar.open_rules, t) || any_item_holds(index, ItemEffect::kOpen, t);
   if (!opened) return 0;
-  if (any_rule_matches(calendar.break_rules, t) || any_window_holds(calendar.closed_windows, t) ||
-      any_entry_holds(calendar.entries, kEntryClosed, t)) {
+  if (any_rule_matches(calendar.break_rules, t) || any_item_holds(index, ItemEffect::kClosed, t)) {
     return 0;
   }
-  std::int32_t capacity = calendar.default_capacity;
-  for (const PlenvoraCapacityWindow& c : calendar.capacity_windows) {
-    if (c.window.holds(t)) capacity = c.capacity;
-  }
-  for (const PlenvoraEntry& e : calendar.entries) {
-    if (e.kind == kEntryCapacity && e.window.holds(t)) capacity = e.capacity;
-  }
-  return capacity;
+  const IndexedItem* last = nullptr;
+  index.holding(ItemEffect::kCapacity, t, [&](const IndexedItem& item) {
+    if (last == nullptr || takes_precedence(item, *last)) last = &item;
+  });
+  return last ? last->capacity : calendar.default_capacity;
 }
 
 // The simple calendars of the component tree, depth first in component order. Iterative, so any
@@ -142,16 +104,20 @@ void emit(std::vector<PlenvoraStateWindow>& out, const Instant& w, const Instant
   }
 }
 
+// The capacity items that reach into the range, clipped, numbered in precedence order.
 std::vector<CapacityItem> collect_capacity_items(const PlenvoraCalendar& calendar,
                                                  const TimeWindow& range) {
+  std::vector<IndexedItem> found;
+  indexed_items(calendar).overlapping(
+      ItemEffect::kCapacity, range.start, range.end,
+      [&](const IndexedItem& item) { found.push_back(item); });
+  std::sort(found.begin(), found.end(),
+            [](const IndexedItem& a, const IndexedItem& b) { return takes_precedence(b, a); });
   std::vector<CapacityItem> items;
-  items.reserve(calendar.capacity_windows.size() + calendar.entries.size());
-  auto add = [&](const TimeWindow& window, std::int32_t capacity) {
-    if (auto w = clip(window, range)) items.push_back({w->start, w->end, items.size(), capacity});
-  };
-  for (const PlenvoraCapacityWindow& c : calendar.capacity_windows) add(c.window, c.capacity);
-  for (const PlenvoraEntry& e : calendar.entries) {
-    if (e.kind == kEntryCapacity) add(e.window, e.capacity);
+  items.reserve(found.size());
+  for (const IndexedItem& item : found) {
+    const TimeWindow w = *clip(item.window, range);
+    items.push_back({w.start, w.end, items.size(), item.capacity});
   }
   return items;
 }

@@ -1,5 +1,6 @@
 #include "engine/instant_queries.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -73,40 +74,42 @@ WantedState state_of(std::int32_t capacity) {
   return capacity > 0 ? WantedState::kAvailable : WantedState::kUnavailable;
 }
 
-// The entry's match, or nothing for a kind that takes no part in the capacity.
-std::optional<PlenvoraWindowMatch> entry_match(const PlenvoraEntry& entry) {
-  switch (entry.kind) {
+// The match of an item that holds an instant. A closed window reports capacity 0, a closed entry
+// none.
+PlenvoraWindowMatch item_match(const IndexedItem& item) {
+  switch (item.list) {
+    case ItemList::kOpenWindows:
+      return {PlenvoraWindowKind::kOpenWindow, item.window, std::nullopt};
+    case ItemList::kClosedWindows:
+      return {PlenvoraWindowKind::kClosedWindow, item.window, 0};
+    case ItemList::kCapacityWindows:
+      return {PlenvoraWindowKind::kCapacityOverride, item.window, item.capacity};
+    case ItemList::kEntries:
+      break;
+  }
+  switch (item.kind) {
     case kEntryOpen:
-      return PlenvoraWindowMatch{PlenvoraWindowKind::kOpenWindow, entry.window, std::nullopt};
+      return {PlenvoraWindowKind::kOpenWindow, item.window, std::nullopt};
     case kEntryClosed:
-      return PlenvoraWindowMatch{PlenvoraWindowKind::kClosedWindow, entry.window, std::nullopt};
-    case kEntryCapacity:
-      return PlenvoraWindowMatch{PlenvoraWindowKind::kCapacityOverride, entry.window,
-                                 entry.capacity};
+      return {PlenvoraWindowKind::kClosedWindow, item.window, std::nullopt};
     default:
-      return std::nullopt;
+      return {PlenvoraWindowKind::kCapacityOverride, item.window, item.capacity};
   }
 }
 
+// The rule matches, then the items that hold t in the order of their lists: open windows, closed
+// windows, entries, capacity windows.
 void collect_simple_matches(const PlenvoraCalendar& calendar, const Instant& t,
                             std::vector<PlenvoraWindowMatch>& matches) {
   collect_rule_matches(calendar.open_rules, PlenvoraWindowKind::kOpenRule, t, matches);
   collect_rule_matches(calendar.break_rules, PlenvoraWindowKind::kBreakRule, t, matches);
-  for (const TimeWindow& window : calendar.open_windows) {
-    if (window.holds(t)) matches.push_back({PlenvoraWindowKind::kOpenWindow, window, std::nullopt});
+  const ItemIndex& index = indexed_items(calendar);
+  std::vector<IndexedItem> items;
+  for (ItemEffect effect : {ItemEffect::kOpen, ItemEffect::kClosed, ItemEffect::kCapacity}) {
+    index.holding(effect, t, [&](const IndexedItem& item) { items.push_back(item); });
   }
-  for (const TimeWindow& window : calendar.closed_windows) {
-    if (window.holds(t)) matches.push_back({PlenvoraWindowKind::kClosedWindow, window, 0});
-  }
-  for (const PlenvoraEntry& entry : calendar.entries) {
-    if (!entry.window.holds(t)) continue;
-    if (std::optional<PlenvoraWindowMatch> match = entry_match(entry)) matches.push_back(*match);
-  }
-  for (const PlenvoraCapacityWindow& item : calendar.capacity_windows) {
-    if (item.window.holds(t)) {
-      matches.push_back({PlenvoraWindowKind::kCapacityOverride, item.window, item.capacity});
-    }
-  }
+  std::sort(items.begin(), items.end(), listed_before);
+  for (const IndexedItem& item : items) matches.push_back(item_match(item));
 }
 
 // The rule windows that begin on date d and hold t.

@@ -58,33 +58,20 @@ std::vector<TimeWindow> expand_weekly_rules(const std::vector<PlenvoraWeeklyRule
   return out;
 }
 
-void extend_clipped_windows(std::vector<TimeWindow>& target, const std::vector<TimeWindow>& windows,
-                            const TimeWindow& range) {
-  for (const TimeWindow& window : windows) {
-    if (auto w = clip(window, range)) target.push_back(*w);
-  }
-}
-
-void extend_clipped_entries(std::vector<TimeWindow>& target,
-                            const std::vector<PlenvoraEntry>& entries, std::uint8_t kind,
-                            const TimeWindow& range) {
-  for (const PlenvoraEntry& entry : entries) {
-    if (entry.kind != kind) continue;
-    if (auto w = clip(entry.window, range)) target.push_back(*w);
-  }
+void extend_clipped_items(std::vector<TimeWindow>& target, const ItemIndex& index,
+                          ItemEffect effect, const TimeWindow& range) {
+  index.overlapping(effect, range.start, range.end,
+                    [&](const IndexedItem& item) { target.push_back(*clip(item.window, range)); });
 }
 
 std::vector<TimeWindow> collect_open_windows(const PlenvoraCalendar& calendar,
                                              const TimeWindow& range) {
+  const ItemIndex& index = indexed_items(calendar);
   std::vector<TimeWindow> opening = expand_weekly_rules(calendar.open_rules, range);
-  opening.reserve(opening.size() + calendar.open_windows.size() + calendar.entries.size());
-  extend_clipped_windows(opening, calendar.open_windows, range);
-  extend_clipped_entries(opening, calendar.entries, kEntryOpen, range);
+  extend_clipped_items(opening, index, ItemEffect::kOpen, range);
 
   std::vector<TimeWindow> closing = expand_weekly_rules(calendar.break_rules, range);
-  closing.reserve(closing.size() + calendar.closed_windows.size() + calendar.entries.size());
-  extend_clipped_windows(closing, calendar.closed_windows, range);
-  extend_clipped_entries(closing, calendar.entries, kEntryClosed, range);
+  extend_clipped_items(closing, index, ItemEffect::kClosed, range);
   sort_windows(closing);
 
   return normalize_windows(cut_closing_windows(opening, closing));

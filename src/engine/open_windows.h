@@ -12,14 +12,9 @@ namespace plenvora {
 std::vector<TimeWindow> expand_weekly_rules(const std::vector<PlenvoraWeeklyRule>& rules,
                                             const TimeWindow& range);
 
-// Appends each window clipped to the range, in list order, leaving out those that clip to nothing.
-void extend_clipped_windows(std::vector<TimeWindow>& target, const std::vector<TimeWindow>& windows,
-                            const TimeWindow& range);
-
-// Appends the window of each entry of exactly this kind, clipped to the range, in list order,
-// leaving out those that clip to nothing.
-void extend_clipped_entries(std::vector<TimeWindow>& target,
-                            const std::vector<PlenvoraEntry>& entries, std::uint8_t kind,
-                            const TimeWindow& range);
+// Appends the window of each indexed item with the effect that reaches into the range, clipped to
+// it.
+void extend_clipped_items(std::vector<TimeWindow>& target, const ItemIndex& index,
+                          ItemEffect effect, const TimeWindow& range);
 
 }  // namespace plenvora

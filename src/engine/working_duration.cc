@@ -4,18 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/open_windows.h"
-#include "engine/range_queries.h"
+#include "engine/active_set.h"
 
 namespace plenvora {
 namespace {
 
 constexpr std::int64_t kWeekSeconds = 604'800;
-constexpr Duration kWeek = Duration::from_seconds(kWeekSeconds);
 constexpr Duration kFirstStretch = Duration::from_seconds(4 * kWeekSeconds);
-// Each span of one-off items is evaluated on its own; past this many, one evaluation of the whole
-// range costs less.
-constexpr std::size_t kMostIrregularSpans = 8;
 
 constexpr std::int64_t kDayNanos = std::int64_t{86'400} * kNanosPerSecond;
 constexpr std::int64_t kWeekNanos = 7 * kDayNanos;
@@ -64,13 +59,13 @@ std::vector<WeekSpan> week_spans(const std::vector<PlenvoraWeeklyRule>& rules) {
   return spans;
 }
 
-// The working time of the weekly rules alone (open rules less break rules), counted from a
-// midnight that starts a week. Rule times carry no leap second.
+// The time of a week's open spans less its breaks, repeated every week, counted from a midnight
+// that starts a week. Rule times carry no leap second.
 class WeeklyWork {
  public:
-  WeeklyWork(const PlenvoraCalendar& calendar, const Instant& anchor) : anchor_(anchor) {
-    const std::vector<WeekSpan> open = week_spans(calendar.open_rules);
-    const std::vector<WeekSpan> breaks = week_spans(calendar.break_rules);
+  WeeklyWork(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
+             const Instant& anchor)
+      : anchor_(anchor) {
     // Both lists are sorted and disjoint: walk them together, cutting each break out.
     auto next_break = breaks.begin();
     for (const auto& [start, end] : open) {
@@ -137,88 +132,131 @@ bool any_leap_second(const std::vector<PlenvoraWeeklyRule>& rules) {
   });
 }
 
-bool any_leap_second(const std::vector<TimeWindow>& windows) {
-  return std::any_of(windows.begin(), windows.end(), [](const TimeWindow& w) {
-    return has_leap_second(w.start) || has_leap_second(w.end);
-  });
-}
-
-// The spans where one-off items open or set the capacity, clipped and merged.
-std::vector<TimeWindow> irregular_spans(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  std::vector<TimeWindow> spans;
-  extend_clipped_windows(spans, calendar.open_windows, range);
-  extend_clipped_entries(spans, calendar.entries, kEntryOpen, range);
-  for (const PlenvoraCapacityWindow& c : calendar.capacity_windows) {
-    if (auto w = clip(c.window, range)) spans.push_back(*w);
-  }
-  extend_clipped_entries(spans, calendar.entries, kEntryCapacity, range);
-  return normalize_windows(std::move(spans));
-}
-
-std::vector<TimeWindow> closed_spans(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  std::vector<TimeWindow> spans;
-  extend_clipped_windows(spans, calendar.closed_windows, range);
-  extend_clipped_entries(spans, calendar.entries, kEntryClosed, range);
-  return normalize_windows(std::move(spans));
-}
-
-// The working windows of a span evaluated in full. The span is not empty, so this cannot fail.
-std::vector<TimeWindow> working_windows(const PlenvoraCalendar& calendar, const TimeWindow& span) {
-  return collect_capacity_windows(calendar, span.start, span.end, 1).value();
-}
-
-Duration evaluated(const PlenvoraCalendar& calendar, const TimeWindow& span) {
-  Duration total = Duration::zero();
-  for (const TimeWindow& w : working_windows(calendar, span)) total = total + w.length();
-  return total;
-}
-
-// The one-off items of a range that the shortcuts handle apart; nothing when one week of rules
-// cannot stand for the weeks of the range.
-struct RangeItems {
-  std::vector<TimeWindow> irregular;  // one-off opening and capacity spans, evaluated in full
-  std::vector<TimeWindow> closed;
-};
-
 Instant week_anchor(const Instant& start) {
   return at(Date{start.date.days - start.date.weekday()}, TimeOfDay{0, 0});
 }
 
-std::optional<RangeItems> range_items(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+// Whether one week of rules stands for every week of the range. On the last date an overnight
+// rule has no next day to run into, so that week differs.
+bool weeks_repeat(const PlenvoraCalendar& calendar, const TimeWindow& range) {
   const std::int32_t anchor_days = week_anchor(range.start).date.days;
-  // On the last date an overnight rule has no next day to run into, so that week differs.
-  if (anchor_days - 1 < Date::kMinDays || anchor_days + 8 > Date::kMaxDays ||
-      range.end.date.days >= Date::kMaxDays || has_leap_second(range.start) ||
-      has_leap_second(range.end) || any_leap_second(calendar.open_rules) ||
-      any_leap_second(calendar.break_rules)) {
-    return std::nullopt;
-  }
-  RangeItems items{irregular_spans(calendar, range), closed_spans(calendar, range)};
-  if (any_leap_second(items.irregular) || any_leap_second(items.closed)) return std::nullopt;
-  return items;
+  return anchor_days - 1 >= Date::kMinDays && anchor_days + 8 <= Date::kMaxDays &&
+         range.end.date.days < Date::kMaxDays && !has_leap_second(range.start) &&
+         !has_leap_second(range.end) && !any_leap_second(calendar.open_rules) &&
+         !any_leap_second(calendar.break_rules);
 }
 
-// Hands each piece of [from, to) outside the closed spans to `visit`, in time order, until it
-// answers true. Closed spans are sorted and disjoint; successive calls move forward in time.
-class OpenPieces {
- public:
-  explicit OpenPieces(const std::vector<TimeWindow>& closed)
-      : next_(closed.begin()), end_(closed.end()) {}
+// What the one-off items make of a piece of a range in which none begins or ends.
+struct PieceState {
+  bool opened;  // an open window or entry holds it
+  bool closed;  // a closed window or entry holds it
+  std::int32_t capacity;
+};
 
+// The one-off items that reach into a range, as the pieces between their bounds.
+class ItemPieces {
+ public:
+  // Nothing when a bound of an item within the range carries a leap second.
+  static std::optional<ItemPieces> of(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+    ItemPieces pieces(calendar, range);
+    const bool leap = std::any_of(pieces.bounds_.begin(), pieces.bounds_.end(),
+                                  [](const Bound& b) { return has_leap_second(b.at); });
+    if (leap) return std::nullopt;
+    return pieces;
+  }
+
+  // Hands each piece with its state to `visit`, in time order, until it answers true; answers
+  // whether it did.
   template <class Visit>
-  bool visit(const Instant& from, const Instant& to, Visit visit) {
-    while (next_ != end_ && next_->end <= from) ++next_;
-    Instant cursor = from;
-    for (auto c = next_; c != end_ && c->start < to; ++c) {
-      if (cursor < c->start && visit(cursor, c->start)) return true;
-      cursor = std::max(cursor, c->end);
+  bool visit(Visit visit) const {
+    ActiveSet capacities(capacities_.size());
+    int opened = 0;
+    int closed = 0;
+    Instant cursor = range_.start;
+    for (auto bound = bounds_.begin();;) {
+      for (; bound != bounds_.end() && bound->at == cursor; ++bound) {
+        const int step = bound->starts ? 1 : -1;
+        if (bound->effect == ItemEffect::kOpen) opened += step;
+        if (bound->effect == ItemEffect::kClosed) closed += step;
+        if (bound->effect != ItemEffect::kCapacity) continue;
+        if (bound->starts) {
+          capacities.insert(bound->rank);
+        } else {
+          capacities.erase(bound->rank);
+        }
+      }
+      const Instant next = bound == bounds_.end() ? range_.end : bound->at;
+      if (cursor < next) {
+        const std::optional<std::uint64_t> top = capacities.largest();
+        const PieceState state{opened > 0, closed > 0, top ? capacities_[*top] : default_};
+        if (visit(cursor, next, state)) return true;
+      }
+      if (bound == bounds_.end()) return false;
+      cursor = next;
     }
-    return cursor < to && visit(cursor, to);
   }
 
  private:
-  std::vector<TimeWindow>::const_iterator next_;
-  std::vector<TimeWindow>::const_iterator end_;
+  struct Bound {
+    Instant at;
+    std::uint32_t rank;  // of a capacity item: its place in precedence order
+    ItemEffect effect;
+    bool starts;
+  };
+
+  ItemPieces(const PlenvoraCalendar& calendar, const TimeWindow& range)
+      : range_(range), default_(calendar.default_capacity) {
+    const ItemIndex& index = indexed_items(calendar);
+    for (ItemEffect effect : {ItemEffect::kOpen, ItemEffect::kClosed}) {
+      index.overlapping(effect, range.start, range.end,
+                        [&](const IndexedItem& item) { add(item, effect, 0); });
+    }
+    std::vector<IndexedItem> capacity;
+    index.overlapping(ItemEffect::kCapacity, range.start, range.end,
+                      [&](const IndexedItem& item) { capacity.push_back(item); });
+    std::sort(capacity.begin(), capacity.end(),
+              [](const IndexedItem& a, const IndexedItem& b) { return takes_precedence(b, a); });
+    for (const IndexedItem& item : capacity) {
+      add(item, ItemEffect::kCapacity, static_cast<std::uint32_t>(capacities_.size()));
+      capacities_.push_back(item.capacity);
+    }
+    std::sort(bounds_.begin(), bounds_.end(),
+              [](const Bound& a, const Bound& b) { return a.at < b.at; });
+  }
+
+  void add(const IndexedItem& item, ItemEffect effect, std::uint32_t rank) {
+    const TimeWindow w = *clip(item.window, range_);
+    bounds_.push_back({w.start, rank, effect, true});
+    bounds_.push_back({w.end, rank, effect, false});
+  }
+
+  TimeWindow range_;
+  std::int32_t default_;
+  std::vector<Bound> bounds_;             // sorted by instant
+  std::vector<std::int32_t> capacities_;  // of the capacity items, in precedence order
+};
+
+// The working time of a piece: where the rules open and no break falls, or, where a one-off item
+// opens, wherever no break falls; nothing where an item closes or the capacity is 0.
+class Weeks {
+ public:
+  Weeks(const PlenvoraCalendar& calendar, const Instant& anchor)
+      : rules_(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor),
+        unbroken_({{0, kWeekNanos}}, week_spans(calendar.break_rules), anchor) {}
+
+  Duration working(const Instant& from, const Instant& to, const PieceState& state) const {
+    if (state.closed || state.capacity <= 0) return Duration::zero();
+    return (state.opened ? unbroken_ : rules_).within(from, to);
+  }
+
+  // Where amount runs out from `from` on, within a piece that holds at least that much.
+  Instant reach(const Instant& from, const Duration& amount, const PieceState& state) const {
+    return (state.opened ? unbroken_ : rules_).reach(from, amount);
+  }
+
+ private:
+  WeeklyWork rules_;
+  WeeklyWork unbroken_;
 };
 
 // Takes the working time of a simple calendar in time order, whole weeks of rules at once, until
@@ -226,55 +264,32 @@ class OpenPieces {
 class WorkWalk {
  public:
   WorkWalk(const PlenvoraCalendar& calendar, const Instant& start, const Duration& duration)
-      : calendar_(calendar), weekly_(calendar, week_anchor(start)), remaining_(duration) {}
+      : calendar_(calendar), weeks_(calendar, week_anchor(start)), remaining_(duration) {}
 
   // Walks [from, to), which follows what was walked before. Nothing when one week of rules cannot
   // stand for the weeks of that range; otherwise whether the duration ran out in it.
   std::optional<bool> walk(const Instant& from, const Instant& to) {
-    const std::optional<RangeItems> items = range_items(calendar_, {from, to});
-    if (!items) return std::nullopt;
-    OpenPieces pieces(items->closed);
-    Instant cursor = from;
-    for (const TimeWindow& span : items->irregular) {
-      if (span.end <= cursor) continue;  // taken with an earlier evaluation
-      const Instant first = std::max(span.start, cursor);
-      if (walk_regular(pieces, cursor, first)) return true;
-      // Each evaluation takes in the week ahead, so that spans close together share one.
-      const Instant last = to - first <= kWeek ? to : std::max(span.end, first + kWeek);
-      for (const TimeWindow& w : working_windows(calendar_, {first, last})) {
-        if (take(w.length(), [&] { return w.start + remaining_; })) return true;
+    const TimeWindow range{from, to};
+    if (!weeks_repeat(calendar_, range)) return std::nullopt;
+    const std::optional<ItemPieces> pieces = ItemPieces::of(calendar_, range);
+    if (!pieces) return std::nullopt;
+    return pieces->visit([&](const Instant& a, const Instant& b, const PieceState& state) {
+      const Duration available = weeks_.working(a, b, state);
+      if (remaining_ <= available) {
+        end_ = weeks_.reach(a, remaining_, state);
+        return true;
       }
-      cursor = last;
-    }
-    return walk_regular(pieces, cursor, to);
+      remaining_ = remaining_ - available;
+      return false;
+    });
   }
 
   // Where the duration ran out, once walk answered true.
   const Instant& end() const { return end_; }
 
  private:
-  // Takes `available` working time, or, when it holds what remains, the instant `reach` gives.
-  template <class Reach>
-  bool take(const Duration& available, Reach reach) {
-    if (remaining_ <= available) {
-      end_ = reach();
-      return true;
-    }
-    remaining_ = remaining_ - available;
-    return false;
-  }
-
-  // Outside one-off spans the capacity is the default one wherever the rules open and nothing
-  // closes.
-  bool walk_regular(OpenPieces& pieces, const Instant& from, const Instant& to) {
-    return calendar_.default_capacity > 0 &&
-           pieces.visit(from, to, [&](const Instant& a, const Instant& b) {
-             return take(weekly_.within(a, b), [&] { return weekly_.reach(a, remaining_); });
-           });
-  }
-
   const PlenvoraCalendar& calendar_;
-  WeeklyWork weekly_;
+  Weeks weeks_;
   Duration remaining_;
   Instant end_{};
 };
@@ -283,27 +298,16 @@ class WorkWalk {
 
 std::optional<Duration> sum_simple_working_duration(const PlenvoraCalendar& calendar,
                                                     const Instant& start, const Instant& end) {
-  const std::optional<RangeItems> items = range_items(calendar, {start, end});
-  if (!items || items->irregular.size() > kMostIrregularSpans) return std::nullopt;
-
+  const TimeWindow range{start, end};
+  if (!weeks_repeat(calendar, range)) return std::nullopt;
+  const std::optional<ItemPieces> pieces = ItemPieces::of(calendar, range);
+  if (!pieces) return std::nullopt;
+  const Weeks weeks(calendar, week_anchor(start));
   Duration total = Duration::zero();
-  for (const TimeWindow& span : items->irregular) total = total + evaluated(calendar, span);
-  // Elsewhere the capacity is the default one wherever the rules open and nothing closes.
-  if (calendar.default_capacity <= 0) return total;
-  const WeeklyWork weekly(calendar, week_anchor(start));
-  OpenPieces pieces(items->closed);
-  auto add_regular = [&](const Instant& from, const Instant& to) {
-    pieces.visit(from, to, [&](const Instant& a, const Instant& b) {
-      total = total + weekly.within(a, b);
-      return false;
-    });
-  };
-  Instant cursor = start;
-  for (const TimeWindow& span : items->irregular) {
-    add_regular(cursor, span.start);
-    cursor = span.end;
-  }
-  add_regular(cursor, end);
+  pieces->visit([&](const Instant& a, const Instant& b, const PieceState& state) {
+    total = total + weeks.working(a, b, state);
+    return false;
+  });
   return total;
 }
 

@@ -7,11 +7,11 @@
 namespace plenvora {
 
 // The working time of a simple calendar in [start, end), start before end, found without
-// evaluating the whole range: the weekly rules repeat every week, so outside the spans of
-// one-off opening and capacity items their working time follows from one week's windows, less
-// the closed windows. Nothing when the items leave many such spans, when an instant or rule time
-// involved carries a leap second, or when the range comes within a week of the start of the date
-// range or reaches its last date; the caller then evaluates the range.
+// evaluating the whole range: the weekly rules repeat every week, so between the bounds of the
+// one-off items in the range the working time follows from one week's windows, and the cost
+// grows with those items, not with the days. Nothing when an instant or rule time involved
+// carries a leap second, or when the range comes within a week of the start of the date range or
+// reaches its last date; the caller then evaluates the range.
 std::optional<Duration> sum_simple_working_duration(const PlenvoraCalendar& calendar,
                                                     const Instant& start, const Instant& end);
 
@@ -22,7 +22,7 @@ struct WorkEnd {
 
 // The earliest instant t at which the working time in [start, t) of a simple calendar reaches
 // duration (above 0), found the same way as sum_simple_working_duration: whole weeks of rules at
-// once, spans of one-off opening and capacity items evaluated in full. The answer says when the
+// once between the bounds of the one-off items. The answer says when the
 // duration does not fit before search_until (after start). Nothing when an instant or rule time
 // involved carries a leap second, or when the range comes within a week of the start of the date
 // range or reaches its last date; the caller then walks the range.

@@ -67,11 +67,9 @@ PyResult<Ref> set_entry(PyObject* self, const Arguments& arguments, std::uint8_t
   return calendar.self();
 }
 
-template <class List>
-PyResult<Ref> clear_list(PyObject* self, List PlenvoraCalendar::*list) {
+PyResult<Ref> clear_list(PyObject* self, Status (*clear)(PlenvoraCalendar&)) {
   PLENVORA_TRY(const auto calendar, borrow_exclusive<PlenvoraCalendar>(self));
-  PLENVORA_CHECK(check_editable(*calendar));
-  ((*calendar).*list).clear();
+  PLENVORA_CHECK(clear(*calendar));
   return calendar.self();
 }
 
@@ -193,27 +191,27 @@ PyResult<Ref> remove_entry(PyObject* self, const Arguments& arguments) {
 }
 
 PyResult<Ref> clear_open_rules(PyObject* self) {
-  return clear_list(self, &PlenvoraCalendar::open_rules);
+  return clear_list(self, plenvora::clear_open_rules);
 }
 
 PyResult<Ref> clear_open_windows(PyObject* self) {
-  return clear_list(self, &PlenvoraCalendar::open_windows);
+  return clear_list(self, plenvora::clear_open_windows);
 }
 
 PyResult<Ref> clear_break_rules(PyObject* self) {
-  return clear_list(self, &PlenvoraCalendar::break_rules);
+  return clear_list(self, plenvora::clear_break_rules);
 }
 
 PyResult<Ref> clear_closed_windows(PyObject* self) {
-  return clear_list(self, &PlenvoraCalendar::closed_windows);
+  return clear_list(self, plenvora::clear_closed_windows);
 }
 
 PyResult<Ref> clear_capacity_overrides(PyObject* self) {
-  return clear_list(self, &PlenvoraCalendar::capacity_windows);
+  return clear_list(self, plenvora::clear_capacity_overrides);
 }
 
 PyResult<Ref> clear_entries(PyObject* self) {
-  return clear_list(self, &PlenvoraCalendar::entries);
+  return clear_list(self, plenvora::clear_entries);
 }
 
 PyResult<Ref> clear(PyObject* self) {

@@ -173,22 +173,26 @@ TEST(ExpandWeeklyRules, ClippedSortedAndNotMerged) {
   EXPECT_EQ(expand_weekly_rules(rules, {day_at(1, 10), day_at(2, 11)}), expected);
 }
 
-TEST(ExtendClipped, KeepsListOrderAndExactKind) {
+// Only the items of the effect that reach into the range, clipped to it: a window ending at the
+// range's start, an empty one and an entry of another kind take no part.
+TEST(ExtendClippedItems, TakesTheItemsOfTheEffectInTheRange) {
   const TimeWindow range{day_at(1, 10), day_at(1, 12)};
+  PlenvoraCalendar calendar;
+  calendar.closed_windows = {{day_at(1, 11), day_at(1, 13)},
+                             {day_at(1, 8), day_at(1, 10)},
+                             {day_at(1, 9), day_at(1, 11)},
+                             {day_at(1, 11), day_at(1, 11)}};
+  calendar.entries = {{"a", {day_at(1, 9), day_at(1, 10, 30)}, 0, 7},
+                      {"b", {day_at(1, 11, 30), day_at(1, 14)}, 0, kEntryClosed},
+                      {"c", {day_at(1, 12), day_at(1, 14)}, 0, kEntryClosed},
+                      {"d", {day_at(1, 10), day_at(1, 11)}, 0, kEntryOpen}};
   Windows target = {{day_at(0, 1), day_at(0, 2)}};
-  extend_clipped_windows(target,
-                         {{day_at(1, 11), day_at(1, 13)}, {day_at(1, 8), day_at(1, 10)},
-                          {day_at(1, 9), day_at(1, 11)}},
-                         range);
-  extend_clipped_entries(target,
-                         {{"a", {day_at(1, 9), day_at(1, 10, 30)}, 0, 7},
-                          {"b", {day_at(1, 11, 30), day_at(1, 14)}, 0, kEntryClosed},
-                          {"c", {day_at(1, 12), day_at(1, 14)}, 0, 7}},
-                         7, range);
+  extend_clipped_items(target, indexed_items(calendar), ItemEffect::kClosed, range);
+  sort_windows(target);
   const Windows expected = {{day_at(0, 1), day_at(0, 2)},
-                            {day_at(1, 11), day_at(1, 12)},
                             {day_at(1, 10), day_at(1, 11)},
-                            {day_at(1, 10), day_at(1, 10, 30)}};
+                            {day_at(1, 11), day_at(1, 12)},
+                            {day_at(1, 11, 30), day_at(1, 12)}};
   EXPECT_EQ(target, expected);
 }
 

@@ -1,0 +1,112 @@
+#include "engine/interval_tree.h"
+
+#include <tuple>
+
+namespace plenvora {
+namespace {
+
+// The tree's key: start, then list, then serial; unique among the items of a calendar.
+bool key_before(const IndexedItem& a, const IndexedItem& b) noexcept {
+  return std::tie(a.window.start, a.list, a.serial) < std::tie(b.window.start, b.list, b.serial);
+}
+
+std::uint32_t next_priority(std::uint64_t& seed) noexcept {
+  // splitmix64
+  std::uint64_t z = (seed += 0x9e3779b97f4a7c15u);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+  return static_cast<std::uint32_t>(z ^ (z >> 31));
+}
+
+}  // namespace
+
+void IntervalTree::insert(const IndexedItem& item) {
+  std::int32_t fresh;
+  const Node node{item, item.window.end, -1, -1, next_priority(seed_)};
+  if (free_.empty()) {
+    fresh = static_cast<std::int32_t>(nodes_.size());
+    nodes_.push_back(node);
+  } else {
+    fresh = free_.back();
+    free_.pop_back();
+    nodes_[fresh] = node;
+  }
+  root_ = insert(root_, fresh);
+}
+
+void IntervalTree::erase(const IndexedItem& item) { root_ = erase(root_, item); }
+
+void IntervalTree::clear() noexcept {
+  nodes_.clear();
+  free_.clear();
+  root_ = -1;
+}
+
+void IntervalTree::pull(std::int32_t n) noexcept {
+  Node& node = nodes_[n];
+  node.reach = node.item.window.end;
+  if (node.left >= 0) node.reach = std::max(node.reach, nodes_[node.left].reach);
+  if (node.right >= 0) node.reach = std::max(node.reach, nodes_[node.right].reach);
+}
+
+std::int32_t IntervalTree::merge(std::int32_t a, std::int32_t b) noexcept {
+  if (a < 0) return b;
+  if (b < 0) return a;
+  if (nodes_[a].priority > nodes_[b].priority) {
+    nodes_[a].right = merge(nodes_[a].right, b);
+    pull(a);
+    return a;
+  }
+  nodes_[b].left = merge(a, nodes_[b].left);
+  pull(b);
+  return b;
+}
+
+void IntervalTree::split(std::int32_t n, const IndexedItem& key, std::int32_t& before,
+                         std::int32_t& rest) noexcept {
+  if (n < 0) {
+    before = rest = -1;
+    return;
+  }
+  if (key_before(nodes_[n].item, key)) {
+    split(nodes_[n].right, key, nodes_[n].right, rest);
+    before = n;
+  } else {
+    split(nodes_[n].left, key, before, nodes_[n].left);
+    rest = n;
+  }
+  pull(n);
+}
+
+std::int32_t IntervalTree::insert(std::int32_t n, std::int32_t fresh) noexcept {
+  if (n < 0) return fresh;
+  if (nodes_[fresh].priority > nodes_[n].priority) {
+    split(n, nodes_[fresh].item, nodes_[fresh].left, nodes_[fresh].right);
+    pull(fresh);
+    return fresh;
+  }
+  if (key_before(nodes_[fresh].item, nodes_[n].item)) {
+    nodes_[n].left = insert(nodes_[n].left, fresh);
+  } else {
+    nodes_[n].right = insert(nodes_[n].right, fresh);
+  }
+  pull(n);
+  return n;
+}
+
+std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key) noexcept {
+  if (n < 0) return n;
+  if (key_before(key, nodes_[n].item)) {
+    nodes_[n].left = erase(nodes_[n].left, key);
+  } else if (key_before(nodes_[n].item, key)) {
+    nodes_[n].right = erase(nodes_[n].right, key);
+  } else {
+    const std::int32_t joined = merge(nodes_[n].left, nodes_[n].right);
+    free_.push_back(n);
+    return joined;
+  }
+  pull(n);
+  return n;
+}
+
+}  // namespace plenvora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/time_window.h"
+
+namespace plenvora {
+
+// Where an indexed item comes from, in the order in which matches report the lists.
+enum class ItemList : std::uint8_t { kOpenWindows, kClosedWindows, kEntries, kCapacityWindows };
+
+// A one-off item of a calendar as the index keeps it: its window, where it stands in its list
+// (serials grow with the place in the list and are never reused while the item stays), and what
+// evaluation needs of it, so that a query never reads the lists.
+struct IndexedItem {
+  TimeWindow window;  // not empty
+  std::uint64_t serial;
+  std::int32_t capacity;
+  ItemList list;
+  std::uint8_t kind;  // an entry's kind
+};
+
+// Whether a sets the capacity over b where both hold: entries over capacity windows, and within
+// a list the one added later.
+constexpr bool takes_precedence(const IndexedItem& a, const IndexedItem& b) noexcept {
+  const bool a_entry = a.list == ItemList::kEntries;
+  const bool b_entry = b.list == ItemList::kEntries;
+  if (a_entry != b_entry) return a_entry;
+  return a.serial > b.serial;
+}
+
+// The order in which the lists hold the items: list, then serial.
+constexpr bool listed_before(const IndexedItem& a, const IndexedItem& b) noexcept {
+  if (a.list != b.list) return a.list < b.list;
+  return a.serial < b.serial;
+}
+
+// Items ordered by start, each subtree knowing the latest end in it, so that the items reaching
+// into a range are found in O(log n + k) expected time. A treap over a node pool: insertions and
+// removals take O(log n) expected time, and a copy is a copy of two vectors.
+class IntervalTree {
+ public:
+  void insert(const IndexedItem& item);
+  // Removes the item with this start, list and serial; there must be one.
+  void erase(const IndexedItem& item);
+  void clear() noexcept;
+  bool empty() const noexcept { return root_ < 0; }
+
+  // Calls visit(item) for each item that shares time with [from, to), in start order.
+  template <class Visit>
+  void overlapping(const Instant& from, const Instant& to, Visit&& visit) const {
+    walk(root_, from, [&](const Instant& start) { return start < to; }, visit);
+  }
+
+  // Calls visit(item) for each item that holds t, in start order.
+  template <class Visit>
+  void holding(const Instant& t, Visit&& visit) const {
+    walk(root_, t, [&](const Instant& start) { return start <= t; }, visit);
+  }
+
+ private:
+  struct Node {
+    IndexedItem item;
+    Instant reach;  // the latest end in the subtree
+    std::int32_t left;
+    std::int32_t right;
+    std::uint32_t priority;
+  };
+
+  // Visits the items of the subtree that end after `after` and whose start passes `starts`.
+  template <class Starts, class Visit>
+  void walk(std::int32_t n, const Instant& after, const Starts& starts, Visit& visit) const {
+    while (n >= 0 && after < nodes_[n].reach) {
+      const Node& node = nodes_[n];
+      walk(node.left, after, starts, visit);
+      if (!starts(node.item.window.start)) return;  // later starts fail too
+      if (after < node.item.window.end) visit(node.item);
+      n = node.right;
+    }
+  }
+
+  void pull(std::int32_t n) noexcept;
+  std::int32_t merge(std::int32_t a, std::int32_t b) noexcept;
+  // Splits the subtree into the items before the key and the rest.
+  void split(std::int32_t n, const IndexedItem& key, std::int32_t& before,
+             std::int32_t& rest) noexcept;
+  std::int32_t insert(std::int32_t n, std::int32_t fresh) noexcept;
+  std::int32_t erase(std::int32_t n, const IndexedItem& key) noexcept;
+
+  std::vector<Node> nodes_;
+  std::vector<std::int32_t> free_;
+  std::int32_t root_ = -1;
+  std::uint64_t seed_ = 0x9e3779b97f4a7c15u;
+};
+
+}  // namespace plenvora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/interval_tree.h"
+
+namespace plenvora {
+
+struct PlenvoraCalendar;
+struct PlenvoraEntry;
+
+// What a one-off item does where it holds.
+enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
+
+// The one-off items of a simple calendar by time, and its entries by id: derived from the
+// record's lists, which stay what decides and what is written. Appended items are taken in at
+// the next look-up (sync); an edit that replaces, removes or clears tells the index itself.
+class ItemIndex {
+ public:
+  // Takes in the items appended to the lists since the last sync; re-indexes a list found
+  // shorter than what was indexed of it.
+  void sync(const PlenvoraCalendar& calendar);
+
+  // Calls visit(item) for each item with the effect that shares time with [from, to): first
+  // those of the calendar's own window list, then the entries, each in start order.
+  template <class Visit>
+  void overlapping(ItemEffect effect, const Instant& from, const Instant& to,
+                   Visit&& visit) const {
+    for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) {
+      tree.overlapping(from, to, visit);
+    }
+  }
+
+  // Calls visit(item) for each item with the effect that holds t.
+  template <class Visit>
+  void holding(ItemEffect effect, const Instant& t, Visit&& visit) const {
+    for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
+  }
+
+  // The place in the entry list of the first entry with exactly this id. Needs a sync first.
+  std::optional<std::size_t> find_entry(std::string_view id) const;
+
+  // Before entries[place] is replaced by an entry with the same id.
+  void replace_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place,
+                     const PlenvoraEntry& replacement);
+  // Before entries[place] is removed.
+  void remove_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place);
+
+  // After the list is emptied.
+  void forget(ItemList list);
+
+ private:
+  struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const noexcept {
+      return std::hash<std::string_view>{}(id);
+    }
+  };
+
+  void index_entry(const PlenvoraEntry& entry, std::uint64_t serial);
+  void unindex_entry(const PlenvoraEntry& entry, std::uint64_t serial);
+  void forget_entries();
+
+  // By effect: the items of the calendar's own list, then those of its entries.
+  IntervalTree trees_[3][2];
+  std::size_t open_windows_ = 0;  // how many items of each window list are indexed
+  std::size_t closed_windows_ = 0;
+  std::size_t capacity_windows_ = 0;
+  std::vector<std::uint64_t> entry_serials_;  // of the indexed entries, in list order, rising
+  std::uint64_t next_serial_ = 0;
+  std::unordered_map<std::string, std::uint64_t, IdHash, std::equal_to<>> first_by_id_;
+  bool repeated_ids_ = false;  // a list appended to directly may repeat an id
+};
+
+}  // namespace plenvora

@@ -1,0 +1,426 @@
+// The indexed evaluation against a plain one that scans every item of every list, on calendars
+// with many items, through edits, removals and clears.
+#include "engine/item_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "engine/capacity.h"
+#include "engine/instant_queries.h"
+#include "engine/range_queries.h"
+#include "engine/timeline.h"
+#include "engine/work_search.h"
+#include "engine_fixtures.h"
+
+namespace plenvora {
+namespace {
+
+// ---------------------------------------------------------------- the plain evaluation
+
+// The value of a result that must succeed; a failure names the error and ends the test.
+template <class T>
+T must(Result<T> result) {
+  if (!result.ok()) {
+    ADD_FAILURE() << result.error().message;
+    throw std::runtime_error(result.error().message);
+  }
+  return std::move(result).value();
+}
+
+bool plain_entry_holds(const PlenvoraCalendar& c, std::uint8_t kind, const Instant& t) {
+  return std::any_of(c.entries.begin(), c.entries.end(),
+                     [&](const PlenvoraEntry& e) { return e.kind == kind && e.window.holds(t); });
+}
+
+bool plain_window_holds(const std::vector<TimeWindow>& windows, const Instant& t) {
+  return std::any_of(windows.begin(), windows.end(),
+                     [&](const TimeWindow& w) { return w.holds(t); });
+}
+
+bool plain_rule_holds(const std::vector<PlenvoraWeeklyRule>& rules, const Instant& t) {
+  return std::any_of(rules.begin(), rules.end(),
+                     [&](const PlenvoraWeeklyRule& r) { return rule_holds(r, t); });
+}
+
+std::int32_t plain_simple_capacity(const PlenvoraCalendar& c, const Instant& t) {
+  if (!plain_rule_holds(c.open_rules, t) && !plain_window_holds(c.open_windows, t) &&
+      !plain_entry_holds(c, kEntryOpen, t)) {
+    return 0;
+  }
+  if (plain_rule_holds(c.break_rules, t) || plain_window_holds(c.closed_windows, t) ||
+      plain_entry_holds(c, kEntryClosed, t)) {
+    return 0;
+  }
+  std::int32_t capacity = c.default_capacity;
+  for (const PlenvoraCapacityWindow& w : c.capacity_windows) {
+    if (w.window.holds(t)) capacity = w.capacity;
+  }
+  for (const PlenvoraEntry& e : c.entries) {
+    if (e.kind == kEntryCapacity && e.window.holds(t)) capacity = e.capacity;
+  }
+  return capacity;
+}
+
+std::int32_t plain_capacity(const PlenvoraCalendar& c, const Instant& t) {
+  if (!c.is_composite()) return plain_simple_capacity(c, t);
+  std::int32_t minimum = std::numeric_limits<std::int32_t>::max();
+  for (const PlenvoraCalendar& component : c.components) {
+    minimum = std::min(minimum, plain_capacity(component, t));
+  }
+  return minimum;
+}
+
+// Every instant at which some item or rule window of the calendar begins or ends, within range.
+void add_bounds(const PlenvoraCalendar& c, const TimeWindow& range, std::vector<Instant>& points) {
+  auto add = [&](const TimeWindow& w) {
+    for (const Instant& t : {w.start, w.end}) {
+      if (range.start < t && t < range.end) points.push_back(t);
+    }
+  };
+  for (const PlenvoraCalendar& component : c.components) add_bounds(component, range, points);
+  for (const TimeWindow& w : c.open_windows) add(w);
+  for (const TimeWindow& w : c.closed_windows) add(w);
+  for (const PlenvoraCapacityWindow& w : c.capacity_windows) add(w.window);
+  for (const PlenvoraEntry& e : c.entries) add(e.window);
+  for (const auto* rules : {&c.open_rules, &c.break_rules}) {
+    for (std::int32_t d = range.start.date.days - 1; d <= range.end.date.days; ++d) {
+      if (d < Date::kMinDays) continue;
+      for (const PlenvoraWeeklyRule& rule : *rules) add(rule_window_on(rule, Date{d}));
+    }
+  }
+}
+
+// The capacity segments of a range, from the plain capacity at the start of each piece between
+// two neighbouring bounds.
+std::vector<PlenvoraStateWindow> plain_timeline(const PlenvoraCalendar& c,
+                                                const TimeWindow& range) {
+  std::vector<Instant> points{range.start, range.end};
+  add_bounds(c, range, points);
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  std::vector<PlenvoraStateWindow> out;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const std::int32_t capacity = plain_capacity(c, points[i]);
+    if (!out.empty() && out.back().capacity == capacity) {
+      out.back().window.end = points[i + 1];
+    } else {
+      out.push_back({{points[i], points[i + 1]}, capacity});
+    }
+  }
+  return out;
+}
+
+std::vector<TimeWindow> plain_windows(const PlenvoraCalendar& c, const TimeWindow& range,
+                                      std::int32_t minimum) {
+  return normalize_windows(keep_capacity_at_least(plain_timeline(c, range), minimum));
+}
+
+// The item matches in list order, components in component order.
+void plain_matches(const PlenvoraCalendar& c, const Instant& t,
+                   std::vector<PlenvoraWindowMatch>& out) {
+  for (const PlenvoraCalendar& component : c.components) plain_matches(component, t, out);
+  if (c.is_composite()) return;
+  collect_rule_matches(c.open_rules, PlenvoraWindowKind::kOpenRule, t, out);
+  collect_rule_matches(c.break_rules, PlenvoraWindowKind::kBreakRule, t, out);
+  for (const TimeWindow& w : c.open_windows) {
+    if (w.holds(t)) out.push_back({PlenvoraWindowKind::kOpenWindow, w, std::nullopt});
+  }
+  for (const TimeWindow& w : c.closed_windows) {
+    if (w.holds(t)) out.push_back({PlenvoraWindowKind::kClosedWindow, w, 0});
+  }
+  for (const PlenvoraEntry& e : c.entries) {
+    if (!e.window.holds(t)) continue;
+    if (e.kind == kEntryOpen) out.push_back({PlenvoraWindowKind::kOpenWindow, e.window, {}});
+    if (e.kind == kEntryClosed) out.push_back({PlenvoraWindowKind::kClosedWindow, e.window, {}});
+    if (e.kind == kEntryCapacity) {
+      out.push_back({PlenvoraWindowKind::kCapacityOverride, e.window, e.capacity});
+    }
+  }
+  for (const PlenvoraCapacityWindow& w : c.capacity_windows) {
+    if (w.window.holds(t)) {
+      out.push_back({PlenvoraWindowKind::kCapacityOverride, w.window, w.capacity});
+    }
+  }
+}
+
+// Where `amount` of working time counted from the range's start runs out, walking the plain
+// working windows; nothing when it does not within the range.
+std::optional<Instant> plain_advance(const PlenvoraCalendar& c, const TimeWindow& range,
+                                     Duration amount) {
+  for (const TimeWindow& w : plain_windows(c, range, 1)) {
+    if (amount <= w.length()) return w.start + amount;
+    amount = amount - w.length();
+  }
+  return std::nullopt;
+}
+
+std::optional<TimeWindow> plain_slot(const PlenvoraCalendar& c, const TimeWindow& range,
+                                     const Duration& length, std::int32_t minimum) {
+  for (const TimeWindow& w : plain_windows(c, range, minimum)) {
+    if (w.length() >= length) return TimeWindow{w.start, w.start + length};
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- calendars with many items
+
+// Items over about three months on a quarter-hour grid, so that they often touch, coincide and
+// share starts; some are long and nest the others, a few hold leap seconds.
+class ManyItems {
+ public:
+  explicit ManyItems(std::uint64_t seed, Date origin) : rng_(seed), origin_(origin) {}
+
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  Instant instant(int days = 90) {
+    const std::int32_t day = std::min(origin_.days + below(days), Date::kMaxDays);
+    Instant t = at(Date{day}, TimeOfDay{900u * below(96), 0});
+    if (below(40) == 0) t.time = TimeOfDay{86'399, 1'000'000'000u + 500'000'000u * below(2)};
+    return t;
+  }
+
+  TimeWindow window() {
+    const Instant start = instant();
+    switch (below(8)) {
+      case 0:
+        return {start, start};
+      case 1:
+        return {start, later(start, 86'400 * (1 + below(60)))};
+      default:
+        return {start, later(start, 900 * (1 + below(40)))};
+    }
+  }
+
+  TimeWindow range() {
+    const Instant a = instant(100);
+    return {a, later(a, 900 * (1 + below(2000)))};
+  }
+
+  // So many seconds after t, or the last instant of the date range where that lies beyond it.
+  static Instant later(const Instant& t, std::int64_t seconds) {
+    if (t.date.days + seconds / 86'400 + 1 >= Date::kMaxDays) {
+      return std::max(t, at(Date{Date::kMaxDays}, TimeOfDay{86'399, 999'999'999}));
+    }
+    return t + Duration::from_seconds(seconds);
+  }
+
+  std::uint8_t kind() {
+    constexpr std::uint8_t kKinds[] = {kEntryOpen, kEntryClosed, kEntryCapacity, 9};
+    return kKinds[below(4)];
+  }
+
+  std::string id() { return "id" + std::to_string(below(400)); }
+
+  // Rules, then items through the edits, as Python builds them. Overnight rules only when the
+  // calendar is not at an end of the date range.
+  PlenvoraCalendar calendar(bool overnight) {
+    PlenvoraCalendar c;
+    (void)store_default_capacity(c, below(4));
+    for (int i = below(6); i > 0; --i) {
+      const std::uint8_t day = static_cast<std::uint8_t>(below(7));
+      TimeOfDay start{3600u * below(24), 0}, end{3600u * below(24), 0};
+      if (!overnight && end < start) std::swap(start, end);
+      if (start == end) end.seconds += 1800;
+      (void)(below(3) == 0 ? insert_break_rule(c, day, start, end)
+                           : insert_open_rule(c, day, start, end));
+    }
+    for (int i = 0; i < 300; ++i) edit(c);
+    return c;
+  }
+
+  // One edit of any kind: mostly additions and upserts, sometimes a removal or a clear.
+  void edit(PlenvoraCalendar& c) {
+    const TimeWindow w = window();
+    switch (below(40)) {
+      case 0:
+        (void)clear_open_windows(c);
+        return;
+      case 1:
+        (void)clear_closed_windows(c);
+        return;
+      case 2:
+        (void)clear_capacity_overrides(c);
+        return;
+      case 3:
+        (void)clear_entries(c);
+        return;
+      default:
+        break;
+    }
+    switch (below(6)) {
+      case 0:
+        (void)insert_open_window(c, w.start, w.end);
+        return;
+      case 1:
+        (void)insert_closed_window(c, w.start, w.end);
+        return;
+      case 2:
+        (void)insert_capacity_override(c, w.start, w.end, below(4));
+        return;
+      case 3:
+        (void)remove_entry(c, id());
+        return;
+      default:
+        (void)upsert_entry(c, id(), kind(), w.start, w.end, below(4));
+    }
+  }
+
+ private:
+  std::mt19937_64 rng_;
+  Date origin_;
+};
+
+// The analysis of an instant from the plain timeline around it, where that search range fits in
+// the date range.
+void expect_plain_analysis(const PlenvoraCalendar& c, const Instant& t, const Duration& radius) {
+  if (t.date.days - 11 < Date::kMinDays || t.date.days + 11 > Date::kMaxDays) return;
+  const TimeWindow around{t - radius, t + radius};
+  PlenvoraInstantAnalysis expected{t, plain_capacity(c, t), std::nullopt, std::nullopt,
+                                   std::nullopt, {}};
+  for (const PlenvoraStateWindow& s : plain_timeline(c, around)) {
+    if (s.window.holds(t)) {
+      expected.current_window = s.window;
+      expected.matches.push_back({s.capacity > 0 ? PlenvoraWindowKind::kAvailable
+                                                 : PlenvoraWindowKind::kUnavailable,
+                                  s.window, s.capacity});
+    }
+    if (t < s.window.end && !expected.next_transition && s.window.end != around.end) {
+      expected.next_transition = s.window.end;
+    }
+    if (s.window.start < t) {
+      expected.previous_transition = s.window.start;
+      if (s.window.start == around.start) expected.previous_transition.reset();
+    }
+  }
+  plain_matches(c, t, expected.matches);
+  ASSERT_EQ(must(analyze_calendar_instant(c, t, radius)), expected);
+  ASSERT_EQ(must(find_next_transition(c, t, radius)), expected.next_transition);
+  ASSERT_EQ(must(find_previous_transition(c, t, radius)), expected.previous_transition);
+}
+
+// Each evaluation against the plain one on the range and at instants in it: the item bounds and
+// random ones.
+void expect_plain_answers(const PlenvoraCalendar& c, ManyItems& gen, const TimeWindow& range) {
+  const std::vector<PlenvoraStateWindow> plain = plain_timeline(c, range);
+  ASSERT_EQ(must(build_capacity_timeline(c, range.start, range.end)), plain);
+  const std::int32_t minimum = 1 + gen.below(3);
+  ASSERT_EQ(must(collect_capacity_windows(c, range.start, range.end, minimum)),
+            plain_windows(c, range, minimum));
+  Duration total = Duration::zero();
+  for (const PlenvoraStateWindow& s : plain) {
+    if (s.capacity > 0) total = total + s.window.length();
+  }
+  ASSERT_EQ(must(sum_working_duration(c, range.start, range.end)), total);
+
+  const Duration amount = Duration::from_seconds(900 * (1 + gen.below(200)));
+  const Result<Instant> added = advance_work_duration(c, range.start, amount, range.end);
+  const std::optional<Instant> expected = plain_advance(c, range, amount);
+  ASSERT_EQ(added.ok(), expected.has_value());
+  if (expected) {
+    ASSERT_EQ(added.value(), *expected);
+    const WorkingTimeTrace trace = must(build_work_trace(c, range.start, amount, range.end));
+    ASSERT_EQ(trace.result, *expected);
+  }
+  ASSERT_EQ(must(search_first_slot(c, range.start, amount, minimum, range.end)),
+            plain_slot(c, range, amount, minimum));
+
+  ASSERT_EQ(must(compile_timeline(c, range.start, range.end)).segments, plain);
+
+  std::vector<Instant> instants{range.start};
+  add_bounds(c, range, instants);
+  for (int i = 0; i < 5; ++i) instants.push_back(gen.instant(100));
+  for (const Instant& t : instants) {
+    ASSERT_EQ(capacity_at(c, t), plain_capacity(c, t)) << t;
+    std::vector<PlenvoraWindowMatch> matches;
+    collect_matches_at(c, t, matches);
+    std::vector<PlenvoraWindowMatch> expected_matches;
+    plain_matches(c, t, expected_matches);
+    ASSERT_EQ(matches, expected_matches);
+  }
+  expect_plain_analysis(c, instants[gen.below(static_cast<int>(instants.size()))],
+                        Duration::from_seconds(86'400 * (1 + gen.below(10))));
+}
+
+struct Place {
+  const char* name;
+  Date origin;
+  bool overnight;
+};
+
+const Place kPlaces[] = {
+    {"2024", Date{Date::from_civil(2024, 1, 7)->days}, true},
+    {"start of the date range", Date{Date::kMinDays}, false},
+    {"end of the date range", Date{Date::kMaxDays - 95}, false},
+};
+
+TEST(ItemIndex, AgreesWithThePlainEvaluationThroughEdits) {
+  for (const Place& place : kPlaces) {
+    ManyItems gen(20 + place.origin.days, place.origin);
+    for (int round = 0; round < 30; ++round) {
+      PlenvoraCalendar c = gen.calendar(place.overnight);
+      for (int step = 0; step < 6; ++step) {
+        for (int i = gen.below(80); i > 0; --i) gen.edit(c);
+        const TimeWindow range = gen.range();
+        SCOPED_TRACE(std::string(place.name) + " round " + std::to_string(round) + " step " +
+                     std::to_string(step));
+        expect_plain_answers(c, gen, range);
+        if (HasFatalFailure()) return;
+        // A copy, and composites of it, answer the same as their plain evaluation.
+        const PlenvoraCalendar copy = c;
+        expect_plain_answers(copy, gen, range);
+        expect_plain_answers(compose({copy, gen.calendar(place.overnight)}), gen, range);
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
+// Entries found by id keep "first with this id" and the order of the others through upserts and
+// removals, also where the list was appended to directly with a repeated id.
+TEST(ItemIndex, FindsEntriesByIdThroughEdits) {
+  std::mt19937_64 rng(5);
+  PlenvoraCalendar c;
+  std::vector<PlenvoraEntry> plain;
+  for (int i = 0; i < 20'000; ++i) {
+    const std::string id = "e" + std::to_string(rng() % 300);
+    const Instant start = day_at(static_cast<int>(rng() % 30), static_cast<int>(rng() % 24));
+    const PlenvoraEntry entry{id, {start, start + hours(1)}, static_cast<std::int32_t>(rng() % 5),
+                              static_cast<std::uint8_t>(rng() % 3)};
+    auto first = std::find_if(plain.begin(), plain.end(),
+                              [&](const PlenvoraEntry& e) { return e.id == id; });
+    switch (rng() % 4) {
+      case 0:
+        ASSERT_EQ(remove_entry(c, id).value(), first != plain.end());
+        if (first != plain.end()) plain.erase(first);
+        break;
+      case 1:
+        // Appended directly, as a list may be: a repeated id comes after the first one.
+        c.entries.push_back(entry);
+        plain.push_back(entry);
+        break;
+      default:
+        ASSERT_TRUE(upsert_entry(c, id, entry.kind, entry.window.start, entry.window.end,
+                                 entry.capacity)
+                        .ok());
+        if (first != plain.end()) {
+          *first = entry;
+        } else {
+          plain.push_back(entry);
+        }
+    }
+    ASSERT_EQ(c.entries, plain) << i;
+    const PlenvoraEntry* found = find_entry(c, id);
+    first = std::find_if(plain.begin(), plain.end(),
+                         [&](const PlenvoraEntry& e) { return e.id == id; });
+    ASSERT_EQ(found == nullptr, first == plain.end());
+    if (found != nullptr) ASSERT_EQ(found, &c.entries[first - plain.begin()]);
+  }
+}
+
+}  // namespace
+}  // namespace plenvora
