@@ -4,7 +4,8 @@ import businesstimedelta as btd
 
 from plenvora import DayOfWeek, Hours, PlenvoraCalendar
 
-# Monday to Friday 09:00 to 17:00 with a lunch break, closed on holidays.
+# Monday to Friday 09:00 to 17:00 with a lunch break, closed on holidays (businesstimedelta
+# needs one of them in the five years after each instant that it meets; see its faults below).
 holidays = [date(2024, 12, 25), date(2024, 12, 26), date(2025, 1, 1)]
 weekdays = [0, 1, 2, 3, 4]  # businesstimedelta counts from Monday = 0
 rules = btd.Rules([
