@@ -420,8 +420,12 @@ def main():
     json_round_trip(repeats)
     week_queries(sizes)
     scale.run(quick)
+    composite_bench.run(quick)
     timeline_scale.run(quick)
+    print_targets()
 
+
+def print_targets():
     flush_notes()
     print("\n### Targets\n")
     print("| workload | measure | value | goal | met |")
@@ -432,7 +436,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.modules["bench"] = sys.modules[__name__]  # the scale section uses these helpers
+    sys.modules["bench"] = sys.modules[__name__]  # the sections in other files use these helpers
+    import composite_bench
     import scale
     import timeline_scale
     main()

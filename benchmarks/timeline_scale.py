@@ -41,7 +41,8 @@ def against_one_week(n, name, century, week, agree):
     bench.row(n, f"{name}, one week", week)
     ratio = bench.row(n, f"{name}, 100 years (ratio: to one week)", century, week,
                       len(century[1]))
-    bench.target("T1", f"{n:,} {name}, 100 years / one week", ratio, agree and ratio <= 2, "≤ 2×")
+    bench.target("T1", f"{n:,} {name}, 100 years / one week", ratio, agree and ratio <= 2,
+                 "≤ 2×")
 
 
 def century_timeline(sizes, budget):
@@ -51,8 +52,8 @@ def century_timeline(sizes, budget):
     century = calendar.Compile(CENTURY_START, CENTURY_END)
     week = calendar.Compile(WEEK_START, WEEK_END)
     segments = len(century.GetStateWindows(CENTURY_START, CENTURY_END))
-    bench.table_head(f"T1. Timeline over 100 years ({segments:,} segments) against one over a week:"
-                     " FindFirstSlot of 3 hours from the week, GetWorkingDuration of the whole range")
+    bench.table_head(f"T1. Timeline over 100 years ({segments:,} segments) against one over a"
+                     " week: FindFirstSlot of 3 hours from the week, GetWorkingDuration of the whole range")
     three = 3 * HOUR
     for n in sizes:
         starts = [(s, three) for s in week_starts(n, seed=n + 7)]
@@ -76,7 +77,8 @@ def capacities_memory(count):
         return
     timeline = century_calendar().Compile(CENTURY_START, dt.datetime(2026, 1, 1))
     instants = bench.random_instants(count, seed=count + 8)
-    bench.table_head(f"T2. GetCapacitiesAt on {count:,} instants: peak memory growth during the call")
+    bench.table_head(f"T2. GetCapacitiesAt on {count:,} instants:"
+                     " peak memory growth during the call")
     timing = bench.measure(timeline.GetCapacitiesAt, [(instants,)], chunk=1, scale=count)
     size = sys.getsizeof(timing[1][0])  # its capacities, 0 and 1, are the interpreter's shared ints
     ratio = timing[2] / size

@@ -145,7 +145,9 @@ Result<std::optional<TimeWindow>> plain_first_slot(const PlenvoraTimeline& timel
   for (const TimeWindow& w :
        normalize_windows(keep_timeline_capacity_at_least(std::move(pieces).value(), minimum))) {
     if (duration.is_zero()) return std::optional<TimeWindow>(TimeWindow{w.start, w.start});
-    if (w.length() >= duration) return std::optional<TimeWindow>(TimeWindow{w.start, w.start + duration});
+    if (w.length() >= duration) {
+      return std::optional<TimeWindow>(TimeWindow{w.start, w.start + duration});
+    }
   }
   return std::optional<TimeWindow>();
 }
@@ -187,16 +189,16 @@ TEST(TimelineRandom, RunningTotalsAndSlotSearchAgreeWithTheSlice) {
         const Instant leap = leap_second_of(gen.instant(), gen.uniform(0, 999'999'999));
         // Sometimes just after the next midnight: measured from before the leap second, such an
         // instant lies closer than the leap second's later part.
-        const Instant other = gen.uniform(0, 1) == 0
-                                  ? gen.instant()
-                                  : Instant{{leap.date.days + 1}, {0, static_cast<std::uint32_t>(
-                                                                          gen.uniform(0, 999'999'999))}};
+        const Instant after_midnight{
+            {leap.date.days + 1}, {0, static_cast<std::uint32_t>(gen.uniform(0, 999'999'999))}};
+        const Instant other = gen.uniform(0, 1) == 0 ? gen.instant() : after_midnight;
         const TimeWindow w = other < leap ? TimeWindow{other, leap} : TimeWindow{leap, other};
         if (w.is_empty()) continue;
         const bool capacity = gen.uniform(0, 1) == 0;
-        ASSERT_TRUE((capacity ? insert_capacity_override(calendar, w.start, w.end, gen.uniform(0, 4))
-                              : insert_open_window(calendar, w.start, w.end))
-                        .ok());
+        ASSERT_TRUE(
+            (capacity ? insert_capacity_override(calendar, w.start, w.end, gen.uniform(0, 4))
+                      : insert_open_window(calendar, w.start, w.end))
+                .ok());
       }
       if (gen.uniform(0, 3) == 0) calendar = compose({std::move(calendar), gen.any()});
       int first = gen.uniform(0, kQuartersInSpan);
@@ -212,8 +214,8 @@ TEST(TimelineRandom, RunningTotalsAndSlotSearchAgreeWithTheSlice) {
           case 0:
             return leap_second_of(gen.instant(), gen.uniform(0, 999'999'999));
           case 1:  // within two seconds before a leap second
-            return Instant{gen.instant().date,
-                           {kSecondsPerDay - 2, static_cast<std::uint32_t>(gen.uniform(0, 999'999'999))}};
+            return Instant{gen.instant().date, {kSecondsPerDay - 2, static_cast<std::uint32_t>(
+                                                                        gen.uniform(0, 999'999'999))}};
           case 2:
             return gen.instant() + Duration{0, gen.uniform(1, 999'999'999)};
           case 3:
@@ -236,9 +238,10 @@ TEST(TimelineRandom, RunningTotalsAndSlotSearchAgreeWithTheSlice) {
         const std::int32_t minimum = gen.uniform(-1, 4);
         const std::optional<Instant> search_end =
             gen.uniform(0, 2) == 0 ? std::nullopt : std::optional<Instant>(b);
-        expect_same(find_timeline_slot(timeline, a, duration, minimum, search_end),
-                    plain_first_slot(timeline, a, duration, minimum, search_end.value_or(timeline.end)),
-                    round);
+        expect_same(
+            find_timeline_slot(timeline, a, duration, minimum, search_end),
+            plain_first_slot(timeline, a, duration, minimum, search_end.value_or(timeline.end)),
+            round);
       }
     }
   }
