@@ -53,7 +53,8 @@ def century_timeline(sizes, budget):
     week = calendar.Compile(WEEK_START, WEEK_END)
     segments = len(century.GetStateWindows(CENTURY_START, CENTURY_END))
     bench.table_head(f"T1. Timeline over 100 years ({segments:,} segments) against one over a"
-                     " week: FindFirstSlot of 3 hours from the week, GetWorkingDuration of the whole range")
+                     " week: FindFirstSlot of 3 hours from the week, GetWorkingDuration of the"
+                     " whole range")
     three = 3 * HOUR
     for n in sizes:
         starts = [(s, three) for s in week_starts(n, seed=n + 7)]

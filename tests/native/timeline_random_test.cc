@@ -189,9 +189,12 @@ TEST(TimelineRandom, RunningTotalsAndSlotSearchAgreeWithTheSlice) {
         const Instant leap = leap_second_of(gen.instant(), gen.uniform(0, 999'999'999));
         // Sometimes just after the next midnight: measured from before the leap second, such an
         // instant lies closer than the leap second's later part.
-        const Instant after_midnight{
-            {leap.date.days + 1}, {0, static_cast<std::uint32_t>(gen.uniform(0, 999'999'999))}};
-        const Instant other = gen.uniform(0, 1) == 0 ? gen.instant() : after_midnight;
+        const bool last_day = leap.date.days == Date::kMaxDays;
+        const Instant other =
+            last_day || gen.uniform(0, 1) == 0
+                ? gen.instant()
+                : Instant{{leap.date.days + 1},
+                          {0, static_cast<std::uint32_t>(gen.uniform(0, 999'999'999))}};
         const TimeWindow w = other < leap ? TimeWindow{other, leap} : TimeWindow{leap, other};
         if (w.is_empty()) continue;
         const bool capacity = gen.uniform(0, 1) == 0;
@@ -214,8 +217,9 @@ TEST(TimelineRandom, RunningTotalsAndSlotSearchAgreeWithTheSlice) {
           case 0:
             return leap_second_of(gen.instant(), gen.uniform(0, 999'999'999));
           case 1:  // within two seconds before a leap second
-            return Instant{gen.instant().date, {kSecondsPerDay - 2, static_cast<std::uint32_t>(
-                                                                        gen.uniform(0, 999'999'999))}};
+            return Instant{gen.instant().date,
+                           {kSecondsPerDay - 2,
+                            static_cast<std::uint32_t>(gen.uniform(0, 999'999'999))}};
           case 2:
             return gen.instant() + Duration{0, gen.uniform(1, 999'999'999)};
           case 3:
