@@ -56,6 +56,10 @@ PyError PyError::fetch() {
   return error;
 }
 
+void PyError::discard() {
+  if (PyErr_Occurred()) (void)fetch();
+}
+
 PyError PyError::with_argument_name(std::string_view name) && {
   const std::string prefix = "argument '" + std::string(name) + "': ";
   if (!type_) {

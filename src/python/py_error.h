@@ -20,6 +20,10 @@ class PyError {
   // continues the fault instead.
   static PyError fetch();
 
+  // Drops the interpreter's pending exception, if any, where the caller can do without what
+  // failed; the module's fault exception continues as a fault, as with fetch.
+  static void discard();
+
   // The argument error rule: an exact TypeError becomes a TypeError "argument 'name': " plus its
   // text, keeping the first error's cause; every other error passes unchanged.
   PyError with_argument_name(std::string_view name) &&;

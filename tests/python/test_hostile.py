@@ -218,19 +218,45 @@ def test_the_length_of_a_sequence_is_only_a_hint(length):
     assert len(timeline.AnalyzeMany(Claims())) == 2
 
 
-def test_a_fault_raised_by_the_length_of_a_sequence_surfaces(capsys):
+def test_a_fault_raised_by_the_length_of_a_sequence_is_not_swallowed(capsys):
+    asked = []
+
     class Faults:
         def __len__(self):
+            asked.append(True)
             p.Seconds(10**16)
 
         def __getitem__(self, i):
             return [T0, MID][i]
 
     timeline = require(lambda: World().office.Compile(*JANUARY))
-    for call in (timeline.GetCapacitiesAt, timeline.AnalyzeMany):
-        with pytest.raises(FAULT):
-            call(Faults())
+    for call, answer in ((timeline.GetCapacitiesAt, [3, 0]), (timeline.AnalyzeMany, None)):
+        asked.clear()
+        try:
+            result = call(Faults())
+        except FAULT:
+            assert asked
+        else:
+            # Answering is right only where the length was never asked.
+            assert not asked and (answer is None or result == answer)
     assert timeline.GetCapacitiesAt([T0, MID]) == [3, 0]
+    capsys.readouterr()
+
+
+@pytest.mark.parametrize("looked_up", ["__module__", "__name__", "__bool__"])
+def test_a_fault_raised_while_a_flag_is_recognised_surfaces(looked_up, capsys):
+    class Meta(type):
+        def __getattribute__(cls, name):
+            if name == looked_up:
+                p.Seconds(10**16)
+            return super().__getattribute__(name)
+
+    # Looks like numpy's bool type, so that every look-up is made.
+    flag = Meta("bool_", (), {"__module__": "numpy"})()
+    calendar = p.PlenvoraCalendar()
+    with pytest.raises(FAULT):
+        calendar.ToJson(flag)
+    assert calendar.ToJson(True) == p.PlenvoraCalendar().ToJson(True)
     capsys.readouterr()
 
 
