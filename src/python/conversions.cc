@@ -376,7 +376,8 @@ PyResult<SequenceItems> sequence_items(PyObject* object) {
   constexpr Py_ssize_t kLargestHint = Py_ssize_t{1} << 24;
   Py_ssize_t size = PySequence_Size(object);
   if (size < 0) {
-    PyErr_Clear();
+    // An ordinary failure of the length costs only the hint; a fault continues as one.
+    PyError::discard();
     size = 0;
   }
   PLENVORA_TRY(Ref iterator, checked(PyObject_GetIter(object)));
