@@ -191,9 +191,9 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
   PlenvoraEntry entry{std::move(id), {start, end}, capacity, kind};
   ItemIndex& index = calendar.index;
   index.sync(calendar);
-  if (const std::optional<std::size_t> place = index.find_entry(entry.id)) {
-    index.replace_entry(calendar.entries, *place, entry);
-    calendar.entries[*place] = std::move(entry);
+  if (const std::optional<std::size_t> slot = index.find_entry(calendar.entries, entry.id)) {
+    index.replace_entry(calendar.entries, *slot, entry);
+    calendar.entries.slot(*slot) = std::move(entry);
   } else {
     calendar.entries.push_back(std::move(entry));
   }
@@ -201,8 +201,8 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
 }
 
 const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) {
-  const std::optional<std::size_t> place = indexed_items(calendar).find_entry(id);
-  return place ? &calendar.entries[*place] : nullptr;
+  const std::optional<std::size_t> slot = indexed_items(calendar).find_entry(calendar.entries, id);
+  return slot ? &calendar.entries.slot(*slot) : nullptr;
 }
 
 Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id) {
@@ -210,10 +210,9 @@ Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id) {
   if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
   ItemIndex& index = calendar.index;
   index.sync(calendar);
-  const std::optional<std::size_t> place = index.find_entry(id);
-  if (!place) return false;
-  index.remove_entry(calendar.entries, *place);
-  calendar.entries.erase(calendar.entries.begin() + static_cast<std::ptrdiff_t>(*place));
+  const std::optional<std::size_t> slot = index.find_entry(calendar.entries, id);
+  if (!slot) return false;
+  index.remove_entry(calendar.entries, *slot);
   return true;
 }
 
@@ -248,8 +247,8 @@ const ItemIndex& indexed_items(const PlenvoraCalendar& calendar) {
 
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar) { return calendar; }
 
-std::vector<PlenvoraEntry> clone_entry_list(const std::vector<PlenvoraEntry>& entries) {
-  return entries;
+std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries) {
+  return {entries.begin(), entries.end()};
 }
 
 std::vector<PlenvoraCalendar> clone_calendar_list(const std::vector<PlenvoraCalendar>& calendars) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/entry_list.h"
 #include "engine/error.h"
 #include "engine/item_index.h"
 #include "engine/time_window.h"
@@ -39,15 +40,6 @@ struct PlenvoraCapacityWindow {
                                    const PlenvoraCapacityWindow&) = default;
 };
 
-struct PlenvoraEntry {
-  std::string id;         // as given, untrimmed, not blank
-  TimeWindow window;
-  std::int32_t capacity;  // >= 0 for Capacity entries; unchecked otherwise
-  std::uint8_t kind;      // kEntryOpen, kEntryClosed, kEntryCapacity, or any stored byte
-
-  friend bool operator==(const PlenvoraEntry&, const PlenvoraEntry&) = default;
-};
-
 // The calendar record. A non-empty component list makes it a query-only composite whose own
 // lists stay empty. Copying is deep and, like destruction, iterative, so composites nested to
 // any depth never exhaust the native stack. The lists change through the edits below, or by
@@ -59,7 +51,7 @@ struct PlenvoraCalendar {
   std::vector<TimeWindow> open_windows;
   std::vector<TimeWindow> closed_windows;
   std::vector<PlenvoraCapacityWindow> capacity_windows;
-  std::vector<PlenvoraEntry> entries;
+  EntryList entries;
   std::vector<PlenvoraCalendar> components;
   std::int32_t default_capacity = 1;  // >= 0
   // Derived from the lists; brought up to date by indexed_items, also on a const calendar.
@@ -128,7 +120,7 @@ Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id);
 
 // Deep copies.
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar);
-std::vector<PlenvoraEntry> clone_entry_list(const std::vector<PlenvoraEntry>& entries);
+std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries);
 std::vector<PlenvoraCalendar> clone_calendar_list(const std::vector<PlenvoraCalendar>& calendars);
 void extend_calendar_clones(std::vector<PlenvoraCalendar>& target,
                             const std::vector<PlenvoraCalendar>& calendars);

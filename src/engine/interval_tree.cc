@@ -78,6 +78,8 @@ void IntervalTree::split(std::int32_t n, const IndexedItem& key, std::int32_t& b
   pull(n);
 }
 
+// On the way down every subtree gains the new item, so its reach grows to the item's end at most;
+// only the nodes that a split cuts apart are pulled again.
 std::int32_t IntervalTree::insert(std::int32_t n, std::int32_t fresh) noexcept {
   if (n < 0) return fresh;
   if (nodes_[fresh].priority > nodes_[n].priority) {
@@ -85,15 +87,16 @@ std::int32_t IntervalTree::insert(std::int32_t n, std::int32_t fresh) noexcept {
     pull(fresh);
     return fresh;
   }
+  nodes_[n].reach = std::max(nodes_[n].reach, nodes_[fresh].item.window.end);
   if (key_before(nodes_[fresh].item, nodes_[n].item)) {
     nodes_[n].left = insert(nodes_[n].left, fresh);
   } else {
     nodes_[n].right = insert(nodes_[n].right, fresh);
   }
-  pull(n);
   return n;
 }
 
+// Only a subtree whose reach the removed item gave can reach less without it.
 std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key) noexcept {
   if (n < 0) return n;
   if (key_before(key, nodes_[n].item)) {
@@ -105,7 +108,7 @@ std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key) noexcep
     free_.push_back(n);
     return joined;
   }
-  pull(n);
+  if (nodes_[n].reach == key.window.end) pull(n);
   return n;
 }
 

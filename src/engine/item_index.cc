@@ -55,47 +55,58 @@ void ItemIndex::sync(const PlenvoraCalendar& calendar) {
             trees_[static_cast<int>(ItemEffect::kClosed)][kOwnList], closed_windows_);
   sync_list(calendar.capacity_windows, ItemList::kCapacityWindows,
             trees_[static_cast<int>(ItemEffect::kCapacity)][kOwnList], capacity_windows_);
-  const std::vector<PlenvoraEntry>& entries = calendar.entries;
-  if (entries.size() < entry_serials_.size()) forget_entries();
-  for (std::size_t place = entry_serials_.size(); place < entries.size(); ++place) {
-    const std::uint64_t serial = next_serial_++;
-    entry_serials_.push_back(serial);
-    if (!first_by_id_.try_emplace(entries[place].id, serial).second) repeated_ids_ = true;
-    index_entry(entries[place], serial);
+  const EntryList& entries = calendar.entries;
+  if (entries.generation() != entry_generation_ || entries.slot_count() < entry_slots_) {
+    forget_entries();
+    entry_generation_ = entries.generation();
+  }
+  for (; entry_slots_ < entries.slot_count(); ++entry_slots_) {
+    if (!entries.filled(entry_slots_)) continue;
+    const PlenvoraEntry& entry = entries.slot(entry_slots_);
+    const std::uint64_t serial = entries.serial(entry_slots_);
+    if (!first_by_id_.try_emplace(entry.id, serial).second) repeated_ids_ = true;
+    index_entry(entry, serial);
   }
 }
 
-std::optional<std::size_t> ItemIndex::find_entry(std::string_view id) const {
+std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
+                                                 std::string_view id) const {
   const auto found = first_by_id_.find(id);
   if (found == first_by_id_.end()) return std::nullopt;
-  const auto place = std::lower_bound(entry_serials_.begin(), entry_serials_.end(), found->second);
-  return static_cast<std::size_t>(place - entry_serials_.begin());
+  return entries.slot_of(found->second);
 }
 
-void ItemIndex::replace_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place,
+void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot,
                               const PlenvoraEntry& replacement) {
-  unindex_entry(entries[place], entry_serials_[place]);
-  index_entry(replacement, entry_serials_[place]);
+  unindex_entry(entries.slot(slot), entries.serial(slot));
+  index_entry(replacement, entries.serial(slot));
 }
 
-void ItemIndex::remove_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place) {
-  const PlenvoraEntry& removed = entries[place];
-  unindex_entry(removed, entry_serials_[place]);
+void ItemIndex::remove_entry(EntryList& entries, std::size_t slot) {
+  const PlenvoraEntry& removed = entries.slot(slot);
+  const std::uint64_t serial = entries.serial(slot);
+  unindex_entry(removed, serial);
   const auto first = first_by_id_.find(removed.id);
-  if (first != first_by_id_.end() && first->second == entry_serials_[place]) {
+  if (first != first_by_id_.end() && first->second == serial) {
     // The next entry with the same id, where the list was appended to directly, comes first now.
-    const auto next = !repeated_ids_ ? entries.end()
-                                     : std::find_if(entries.begin() + place + 1, entries.end(),
-                                                    [&](const PlenvoraEntry& e) {
-                                                      return e.id == removed.id;
-                                                    });
-    if (next == entries.end()) {
+    std::size_t next = slot + 1;
+    while (repeated_ids_ && next < entries.slot_count() &&
+           !(entries.filled(next) && entries.slot(next).id == removed.id)) {
+      ++next;
+    }
+    if (!repeated_ids_ || next == entries.slot_count()) {
       first_by_id_.erase(first);
     } else {
-      first->second = entry_serials_[next - entries.begin()];
+      first->second = entries.serial(next);
     }
   }
-  entry_serials_.erase(entry_serials_.begin() + place);
+  const std::uint64_t generation = entries.generation();
+  entries.remove_slot(slot);
+  // Closing the empty slots renumbers them but keeps every serial: the index stays whole.
+  if (entries.generation() != generation) {
+    entry_slots_ = entries.slot_count();
+    entry_generation_ = entries.generation();
+  }
 }
 
 void ItemIndex::forget(ItemList list) {
@@ -134,7 +145,7 @@ void ItemIndex::unindex_entry(const PlenvoraEntry& entry, std::uint64_t serial) 
 
 void ItemIndex::forget_entries() {
   for (auto& trees : trees_) trees[kEntryList].clear();
-  entry_serials_.clear();
+  entry_slots_ = 0;
   first_by_id_.clear();
   repeated_ids_ = false;
 }

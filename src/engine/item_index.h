@@ -13,6 +13,7 @@
 namespace plenvora {
 
 struct PlenvoraCalendar;
+class EntryList;
 struct PlenvoraEntry;
 
 // What a one-off item does where it holds.
@@ -43,14 +44,13 @@ class ItemIndex {
     for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
   }
 
-  // The place in the entry list of the first entry with exactly this id. Needs a sync first.
-  std::optional<std::size_t> find_entry(std::string_view id) const;
+  // The slot of the first entry with exactly this id. Needs a sync first.
+  std::optional<std::size_t> find_entry(const EntryList& entries, std::string_view id) const;
 
-  // Before entries[place] is replaced by an entry with the same id.
-  void replace_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place,
-                     const PlenvoraEntry& replacement);
-  // Before entries[place] is removed.
-  void remove_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place);
+  // Before the entry in the slot is replaced by one with the same id.
+  void replace_entry(const EntryList& entries, std::size_t slot, const PlenvoraEntry& replacement);
+  // Removes the entry in the slot from the index and from the list. Needs a sync first.
+  void remove_entry(EntryList& entries, std::size_t slot);
 
   // After the list is emptied.
   void forget(ItemList list);
@@ -72,8 +72,8 @@ class ItemIndex {
   std::size_t open_windows_ = 0;  // how many items of each window list are indexed
   std::size_t closed_windows_ = 0;
   std::size_t capacity_windows_ = 0;
-  std::vector<std::uint64_t> entry_serials_;  // of the indexed entries, in list order, rising
-  std::uint64_t next_serial_ = 0;
+  std::size_t entry_slots_ = 0;  // how many slots of the entry list are indexed
+  std::uint64_t entry_generation_ = 0;  // of the entry list when they were
   std::unordered_map<std::string, std::uint64_t, IdHash, std::equal_to<>> first_by_id_;
   bool repeated_ids_ = false;  // a list appended to directly may repeat an id
 };
