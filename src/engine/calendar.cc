@@ -190,9 +190,9 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
   if (Status s = check_entry(calendar, id, kind, start, end, capacity); !s.ok()) return s;
   PlenvoraEntry entry{std::move(id), {start, end}, capacity, kind};
   ItemIndex& index = calendar.index;
-  index.sync(calendar);
+  index.sync_ids(calendar.entries);
   if (const std::optional<std::size_t> slot = index.find_entry(calendar.entries, entry.id)) {
-    index.replace_entry(calendar.entries, *slot, entry);
+    index.replace_entry(calendar.entries, *slot);
     calendar.entries.slot(*slot) = std::move(entry);
   } else {
     calendar.entries.push_back(std::move(entry));
@@ -201,7 +201,8 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
 }
 
 const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) {
-  const std::optional<std::size_t> slot = indexed_items(calendar).find_entry(calendar.entries, id);
+  calendar.index.sync_ids(calendar.entries);
+  const std::optional<std::size_t> slot = calendar.index.find_entry(calendar.entries, id);
   return slot ? &calendar.entries.slot(*slot) : nullptr;
 }
 
@@ -209,7 +210,7 @@ Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
   if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
   ItemIndex& index = calendar.index;
-  index.sync(calendar);
+  index.sync_ids(calendar.entries);
   const std::optional<std::size_t> slot = index.find_entry(calendar.entries, id);
   if (!slot) return false;
   index.remove_entry(calendar.entries, *slot);

@@ -1,5 +1,6 @@
 #include "engine/interval_tree.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace plenvora {
@@ -40,6 +41,36 @@ void IntervalTree::clear() noexcept {
   nodes_.clear();
   free_.clear();
   root_ = -1;
+}
+
+void IntervalTree::assign(std::vector<IndexedItem> items) {
+  clear();
+  std::sort(items.begin(), items.end(), key_before);
+  nodes_.reserve(items.size());
+  // The Cartesian tree of the sorted items: the right spine on a stack, each item hung below the
+  // last spine node of higher priority, with the spine nodes it outranks as its left subtree.
+  std::vector<std::int32_t> spine;
+  for (const IndexedItem& item : items) {
+    const auto fresh = static_cast<std::int32_t>(nodes_.size());
+    nodes_.push_back({item, item.window.end, -1, -1, next_priority(seed_)});
+    std::int32_t below = -1;
+    while (!spine.empty() && nodes_[spine.back()].priority < nodes_[fresh].priority) {
+      below = spine.back();
+      spine.pop_back();
+    }
+    nodes_[fresh].left = below;
+    if (!spine.empty()) nodes_[spine.back()].right = fresh;
+    spine.push_back(fresh);
+  }
+  root_ = spine.empty() ? -1 : spine.front();
+  pull_subtree(root_);
+}
+
+void IntervalTree::pull_subtree(std::int32_t n) noexcept {
+  if (n < 0) return;
+  pull_subtree(nodes_[n].left);
+  pull_subtree(nodes_[n].right);
+  pull(n);
 }
 
 void IntervalTree::pull(std::int32_t n) noexcept {

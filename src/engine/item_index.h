@@ -20,13 +20,17 @@ struct PlenvoraEntry;
 enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
 
 // The one-off items of a simple calendar by time, and its entries by id: derived from the
-// record's lists, which stay what decides and what is written. Appended items are taken in at
-// the next look-up (sync); an edit that replaces, removes or clears tells the index itself.
+// record's lists, which stay what decides and what is written. An edit that replaces, removes or
+// clears tells the index; the ids follow at once, while the items by time are taken in at the next
+// look-up (sync): one by one, or, when many changed since, by building the trees anew, so that a
+// run of edits costs no tree work per edit.
 class ItemIndex {
  public:
-  // Takes in the items appended to the lists since the last sync; re-indexes a list found
-  // shorter than what was indexed of it.
+  // Takes in every change to the lists since the last sync, appended items included; re-indexes
+  // a list found shorter than what was indexed of it.
   void sync(const PlenvoraCalendar& calendar);
+  // Takes in the entries appended since, by id only: enough for the entry edits.
+  void sync_ids(const EntryList& entries);
 
   // Calls visit(item) for each item with the effect that shares time with [from, to): first
   // those of the calendar's own window list, then the entries, each in start order.
@@ -44,12 +48,12 @@ class ItemIndex {
     for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
   }
 
-  // The slot of the first entry with exactly this id. Needs a sync first.
+  // The slot of the first entry with exactly this id. Needs sync_ids first.
   std::optional<std::size_t> find_entry(const EntryList& entries, std::string_view id) const;
 
   // Before the entry in the slot is replaced by one with the same id.
-  void replace_entry(const EntryList& entries, std::size_t slot, const PlenvoraEntry& replacement);
-  // Removes the entry in the slot from the index and from the list. Needs a sync first.
+  void replace_entry(const EntryList& entries, std::size_t slot);
+  // Removes the entry in the slot from the index and from the list. Needs sync_ids first.
   void remove_entry(EntryList& entries, std::size_t slot);
 
   // After the list is emptied.
@@ -63,17 +67,20 @@ class ItemIndex {
     }
   };
 
-  void index_entry(const PlenvoraEntry& entry, std::uint64_t serial);
-  void unindex_entry(const PlenvoraEntry& entry, std::uint64_t serial);
   void forget_entries();
+  // Brings the entry trees up to date with the changed entries.
+  void apply_entry_changes(const EntryList& entries);
 
   // By effect: the items of the calendar's own list, then those of its entries.
   IntervalTree trees_[3][2];
   std::size_t open_windows_ = 0;  // how many items of each window list are indexed
   std::size_t closed_windows_ = 0;
   std::size_t capacity_windows_ = 0;
-  std::size_t entry_slots_ = 0;  // how many slots of the entry list are indexed
+  std::size_t entry_slots_ = 0;  // how many slots of the entry list the ids cover
   std::uint64_t entry_generation_ = 0;  // of the entry list when they were
+  // Not yet in the trees: the serials of entries appended or replaced, and the items to take out.
+  std::vector<std::uint64_t> changed_serials_;
+  std::vector<IndexedItem> stale_items_;
   std::unordered_map<std::string, std::uint64_t, IdHash, std::equal_to<>> first_by_id_;
   bool repeated_ids_ = false;  // a list appended to directly may repeat an id
 };
