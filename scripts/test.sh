@@ -13,6 +13,7 @@ ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 # environment and run the Python tests.
 python3 -m venv build/venv
 build/venv/bin/python -m pip install -q pytest hypothesis abi3audit mypy
+bash scripts/install_example_libraries.sh build/venv/bin/python
 rm -rf build/dist
 build/venv/bin/python -m pip wheel -q --no-deps -w build/dist .
 build/venv/bin/abi3audit --strict --assume-minimum-abi3 3.9 build/dist/plenvora-*.whl

@@ -1,0 +1,22 @@
+from datetime import date, datetime, time
+
+from businesstime import BusinessTime
+
+from plenvora import Hours, PlenvoraCalendar
+
+# Monday to Friday 09:00 to 17:00, closed on two holidays. businesstime knows no breaks.
+holidays = [date(2024, 12, 25), date(2024, 12, 26)]
+daily = BusinessTime(business_hours=(time(9), time(17)), holidays=holidays)
+calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+for holiday in holidays:
+    calendar.AddHoliday(holiday)
+start, end = datetime(2024, 12, 23, 10), datetime(2024, 12, 27, 15)
+
+# Working time between two instants: businesstime counts its days as 8-hour days.
+print(daily.businesstimedelta(start, end), daily.businesstime_hours(start, end))
+print(calendar.GetWorkingDuration(start, end), calendar.GetWorkingDuration(start, end) / Hours(1))
+
+# Is this a working day, and is work possible at this instant?
+christmas = datetime(2024, 12, 25, 10)
+print(daily.isbusinessday(christmas), daily.isduringbusinesshours(start))
+print(calendar.GetWorkingDuration(datetime(2024, 12, 25), datetime(2024, 12, 26)) > Hours(0), calendar.CanWork(start))
