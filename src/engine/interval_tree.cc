@@ -1,6 +1,7 @@
 #include "engine/interval_tree.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace plenvora {
@@ -11,12 +12,24 @@ bool key_before(const IndexedItem& a, const IndexedItem& b) noexcept {
   return std::tie(a.window.start, a.list, a.serial) < std::tie(b.window.start, b.list, b.serial);
 }
 
-std::uint32_t next_priority(std::uint64_t& seed) noexcept {
+std::uint64_t next_random(std::uint64_t& seed) noexcept {
   // splitmix64
   std::uint64_t z = (seed += 0x9e3779b97f4a7c15u);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-  return static_cast<std::uint32_t>(z ^ (z >> 31));
+  return z ^ (z >> 31);
+}
+
+// A priority whose high bits are a height that reaches h with chance 2^-h, as the position
+// heights of a balanced tree do, and whose low bits break ties at random.
+std::uint32_t priority_of_height(std::uint32_t height, std::uint64_t random) noexcept {
+  return (height << 24) | static_cast<std::uint32_t>(random & 0xffffff);
+}
+
+std::uint32_t next_priority(std::uint64_t& seed) noexcept {
+  const std::uint64_t random = next_random(seed);
+  const std::uint32_t bits = static_cast<std::uint32_t>(random >> 32) | 1u << 31;
+  return priority_of_height(static_cast<std::uint32_t>(std::countr_zero(bits)), random);
 }
 
 }  // namespace
@@ -49,10 +62,13 @@ void IntervalTree::assign(std::vector<IndexedItem> items) {
   nodes_.reserve(items.size());
   // The Cartesian tree of the sorted items: the right spine on a stack, each item hung below the
   // last spine node of higher priority, with the spine nodes it outranks as its left subtree.
+  // Each item's height is that of its position in a balanced tree, so the tree is balanced.
   std::vector<std::int32_t> spine;
   for (const IndexedItem& item : items) {
     const auto fresh = static_cast<std::int32_t>(nodes_.size());
-    nodes_.push_back({item, item.window.end, -1, -1, next_priority(seed_)});
+    const auto height = static_cast<std::uint32_t>(std::countr_zero(nodes_.size() + 1));
+    nodes_.push_back({item, item.window.end, -1, -1,
+                      priority_of_height(height, next_random(seed_))});
     std::int32_t below = -1;
     while (!spine.empty() && nodes_[spine.back()].priority < nodes_[fresh].priority) {
       below = spine.back();
