@@ -134,8 +134,9 @@ void ItemIndex::apply_entry_changes(const EntryList& entries) {
       for (const IndexedItem& item : items[effect]) trees[effect]->insert(item);
     }
   }
-  changed_serials_.clear();
-  stale_items_.clear();
+  // Free what a long run of edits left, so that an index at rest holds only its trees.
+  changed_serials_ = {};
+  stale_items_ = {};
 }
 
 std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
