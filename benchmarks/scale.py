@@ -76,6 +76,8 @@ def entries_against_the_week(count):
     loaded = lunch_calendar()
     for entry in entries:
         loaded.SetCapacityWindow(*entry)
+    # The first question takes the edits into the index in one pass; time that apart.
+    first = measure(loaded.GetCapacityAt, [(dt.datetime(2000, 1, 1),)], chunk=1)
     loaded_in, plain_in = [], []
     for _ in range(count):
         start = random_instant(rng, 1950, 100)
@@ -87,6 +89,7 @@ def entries_against_the_week(count):
         loaded_in.append((loaded, start, end))
         plain_in.append((plain, start, end))
     table_head(f"S2. One-week questions, {ITEMS:,} capacity entries over 100 years")
+    row(1, "the first question after the edits", first)
     compare_week_questions("S2", f"{ITEMS:,} entries", loaded_in, plain_in, alike=True)
 
 

@@ -92,11 +92,17 @@ void ItemIndex::sync_ids(const EntryList& entries) {
   }
   for (; entry_slots_ < entries.slot_count(); ++entry_slots_) {
     if (!entries.filled(entry_slots_)) continue;
-    const std::uint64_t serial = entries.serial(entry_slots_);
-    if (!first_by_id_.try_emplace(entries.slot(entry_slots_).id, serial).second) {
-      repeated_ids_ = true;
-    }
-    changed_serials_.push_back(serial);
+    if (!ids_.insert(entries, entry_slots_)) repeated_ids_ = true;
+    changed_serials_.push_back(entries.serial(entry_slots_));
+  }
+}
+
+// The ids of the whole list, after its slots were renumbered.
+void ItemIndex::index_ids(const EntryList& entries) {
+  ids_.clear();
+  repeated_ids_ = false;
+  for (std::size_t slot = 0; slot < entries.slot_count(); ++slot) {
+    if (entries.filled(slot) && !ids_.insert(entries, slot)) repeated_ids_ = true;
   }
 }
 
@@ -141,9 +147,7 @@ void ItemIndex::apply_entry_changes(const EntryList& entries) {
 
 std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
                                                  std::string_view id) const {
-  const auto found = first_by_id_.find(id);
-  if (found == first_by_id_.end()) return std::nullopt;
-  return entries.slot_of(found->second);
+  return ids_.find(entries, id);
 }
 
 void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot) {
@@ -155,26 +159,23 @@ void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot) {
 
 void ItemIndex::remove_entry(EntryList& entries, std::size_t slot) {
   const PlenvoraEntry& removed = entries.slot(slot);
-  const std::uint64_t serial = entries.serial(slot);
-  if (auto item = entry_item(removed, serial)) stale_items_.push_back(item->second);
-  const auto first = first_by_id_.find(removed.id);
-  if (first != first_by_id_.end() && first->second == serial) {
-    // The next entry with the same id, where the list was appended to directly, comes first now.
-    std::size_t next = slot + 1;
-    while (repeated_ids_ && next < entries.slot_count() &&
-           !(entries.filled(next) && entries.slot(next).id == removed.id)) {
-      ++next;
-    }
-    if (!repeated_ids_ || next == entries.slot_count()) {
-      first_by_id_.erase(first);
-    } else {
-      first->second = entries.serial(next);
-    }
+  if (auto item = entry_item(removed, entries.serial(slot))) stale_items_.push_back(item->second);
+  // The next entry with the same id, where the list was appended to directly, comes first now.
+  std::size_t next = slot + 1;
+  while (repeated_ids_ && next < entries.slot_count() &&
+         !(entries.filled(next) && entries.slot(next).id == removed.id)) {
+    ++next;
+  }
+  if (repeated_ids_ && next < entries.slot_count()) {
+    ids_.move(entries, slot, next);
+  } else {
+    ids_.erase(entries, slot);
   }
   const std::uint64_t generation = entries.generation();
   entries.remove_slot(slot);
-  // Closing the empty slots renumbers them but keeps every serial: the index stays whole.
+  // Closing the empty slots renumbers them but keeps every serial: the trees stay whole.
   if (entries.generation() != generation) {
+    index_ids(entries);
     entry_slots_ = entries.slot_count();
     entry_generation_ = entries.generation();
   }
@@ -205,7 +206,7 @@ void ItemIndex::forget_entries() {
   entry_slots_ = 0;
   changed_serials_.clear();
   stale_items_.clear();
-  first_by_id_.clear();
+  ids_.clear();
   repeated_ids_ = false;
 }
 

@@ -3,18 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/entry_ids.h"
 #include "engine/interval_tree.h"
 
 namespace plenvora {
 
 struct PlenvoraCalendar;
-class EntryList;
-struct PlenvoraEntry;
 
 // What a one-off item does where it holds.
 enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
@@ -60,14 +57,8 @@ class ItemIndex {
   void forget(ItemList list);
 
  private:
-  struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view id) const noexcept {
-      return std::hash<std::string_view>{}(id);
-    }
-  };
-
   void forget_entries();
+  void index_ids(const EntryList& entries);
   // Brings the entry trees up to date with the changed entries.
   void apply_entry_changes(const EntryList& entries);
 
@@ -81,7 +72,7 @@ class ItemIndex {
   // Not yet in the trees: the serials of entries appended or replaced, and the items to take out.
   std::vector<std::uint64_t> changed_serials_;
   std::vector<IndexedItem> stale_items_;
-  std::unordered_map<std::string, std::uint64_t, IdHash, std::equal_to<>> first_by_id_;
+  EntryIds ids_;
   bool repeated_ids_ = false;  // a list appended to directly may repeat an id
 };
 

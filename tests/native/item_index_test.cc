@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 #include "engine/capacity.h"
+#include "engine/entry_ids.h"
 #include "engine/instant_queries.h"
 #include "engine/range_queries.h"
 #include "engine/timeline.h"
@@ -419,6 +421,29 @@ TEST(ItemIndex, FindsEntriesByIdThroughEdits) {
                          [&](const PlenvoraEntry& e) { return e.id == id; });
     ASSERT_EQ(found == nullptr, first == plain.end());
     if (found != nullptr) ASSERT_EQ(found, &c.entries[first - plain.begin()]);
+  }
+}
+
+// The id table against a map, through insertions and removals that wrap around its end.
+TEST(EntryIds, FindsWhatAMapFinds) {
+  std::mt19937_64 rng(8);
+  EntryList entries;
+  for (int i = 0; i < 3000; ++i) entries.push_back({"id" + std::to_string(i), {}, 0, 0});
+  EntryIds ids;
+  std::map<std::string, std::size_t> plain;
+  for (int round = 0; round < 20'000; ++round) {
+    const std::size_t slot = rng() % entries.slot_count();
+    const std::string& id = entries.slot(slot).id;
+    if (plain.count(id) != 0 && rng() % 2 == 0) {
+      ids.erase(entries, slot);
+      plain.erase(id);
+    } else {
+      ASSERT_EQ(ids.insert(entries, slot), plain.emplace(id, slot).second);
+    }
+    const std::size_t probe = rng() % entries.slot_count();
+    const auto found = plain.find(entries.slot(probe).id);
+    ASSERT_EQ(ids.find(entries, entries.slot(probe).id),
+              found == plain.end() ? std::nullopt : std::optional<std::size_t>(found->second));
   }
 }
 
