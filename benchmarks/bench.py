@@ -420,7 +420,11 @@ def main():
     json_round_trip(repeats)
     week_queries(sizes)
     scale.run(quick)
+    composite_bench.run(quick)
+    print_targets()
 
+
+def print_targets():
     flush_notes()
     print("\n### Targets\n")
     print("| workload | measure | value | goal | met |")
@@ -431,6 +435,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.modules["bench"] = sys.modules[__name__]  # the scale section uses these helpers
+    sys.modules["bench"] = sys.modules[__name__]  # the scale and composite sections use these helpers
+    import composite_bench
     import scale
     main()

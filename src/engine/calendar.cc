@@ -8,45 +8,6 @@
 namespace plenvora {
 namespace {
 
-void copy_own_lists(const PlenvoraCalendar& from, PlenvoraCalendar& to) {
-  to.open_rules = from.open_rules;
-  to.break_rules = from.break_rules;
-  to.open_windows = from.open_windows;
-  to.closed_windows = from.closed_windows;
-  to.capacity_windows = from.capacity_windows;
-  to.entries = from.entries;
-  to.default_capacity = from.default_capacity;
-  to.index = from.index;
-}
-
-// Copies the whole component tree of `from` into `to` with an explicit work list.
-void deep_copy(const PlenvoraCalendar& from, PlenvoraCalendar& to) {
-  std::vector<std::pair<const PlenvoraCalendar*, PlenvoraCalendar*>> pending{{&from, &to}};
-  while (!pending.empty()) {
-    auto [source, target] = pending.back();
-    pending.pop_back();
-    copy_own_lists(*source, *target);
-    target->components.clear();
-    // Sized once, so the addresses pushed below stay valid.
-    target->components.resize(source->components.size());
-    for (std::size_t i = 0; i < source->components.size(); ++i) {
-      pending.emplace_back(&source->components[i], &target->components[i]);
-    }
-  }
-}
-
-// Detaches the component tree level by level, so that no destructor recurses.
-void release_components(std::vector<PlenvoraCalendar>& components) {
-  std::vector<PlenvoraCalendar> pending = std::move(components);
-  components.clear();
-  while (!pending.empty()) {
-    PlenvoraCalendar last = std::move(pending.back());
-    pending.pop_back();
-    for (PlenvoraCalendar& child : last.components) pending.push_back(std::move(child));
-    last.components.clear();
-  }
-}
-
 Status check_rule(const PlenvoraCalendar& calendar, std::uint8_t day, TimeOfDay start,
                   TimeOfDay end) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
@@ -73,36 +34,6 @@ Status check_window(const PlenvoraCalendar& calendar, const Instant& start, cons
 }
 
 }  // namespace
-
-PlenvoraCalendar::PlenvoraCalendar(const PlenvoraCalendar& other) { deep_copy(other, *this); }
-
-PlenvoraCalendar& PlenvoraCalendar::operator=(const PlenvoraCalendar& other) {
-  if (this != &other) {
-    PlenvoraCalendar copy(other);
-    *this = std::move(copy);
-  }
-  return *this;
-}
-
-PlenvoraCalendar& PlenvoraCalendar::operator=(PlenvoraCalendar&& other) noexcept {
-  if (this != &other) {
-    release_components(components);
-    open_rules = std::move(other.open_rules);
-    break_rules = std::move(other.break_rules);
-    open_windows = std::move(other.open_windows);
-    closed_windows = std::move(other.closed_windows);
-    capacity_windows = std::move(other.capacity_windows);
-    entries = std::move(other.entries);
-    components = std::move(other.components);
-    default_capacity = other.default_capacity;
-    index = std::move(other.index);
-  }
-  return *this;
-}
-
-PlenvoraCalendar::~PlenvoraCalendar() {
-  if (!components.empty()) release_components(components);
-}
 
 Status check_weekly_rule(std::uint8_t day, TimeOfDay start, TimeOfDay end) {
   if (day > 6) return value_error("Day must be in DayOfWeek range 0..6.");
@@ -252,13 +183,9 @@ std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries) {
   return {entries.begin(), entries.end()};
 }
 
-std::vector<PlenvoraCalendar> clone_calendar_list(const std::vector<PlenvoraCalendar>& calendars) {
-  return calendars;
-}
-
-void extend_calendar_clones(std::vector<PlenvoraCalendar>& target,
-                            const std::vector<PlenvoraCalendar>& calendars) {
-  target.insert(target.end(), calendars.begin(), calendars.end());
+void extend_calendar_clones(std::vector<PlenvoraCalendar>& target, const ComponentList& members) {
+  target.reserve(target.size() + members.size());
+  for (const PlenvoraCalendar& member : members) target.push_back(member);
 }
 
 }  // namespace plenvora

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component_list.h"
 #include "engine/entry_list.h"
 #include "engine/error.h"
 #include "engine/item_index.h"
@@ -41,10 +42,11 @@ struct PlenvoraCapacityWindow {
 };
 
 // The calendar record. A non-empty component list makes it a query-only composite whose own
-// lists stay empty. Copying is deep and, like destruction, iterative, so composites nested to
-// any depth never exhaust the native stack. The lists change through the edits below, or by
-// appending to them: the index follows appended items by itself, while replacing, removing or
-// clearing items elsewhere would leave it behind.
+// lists stay empty. Copies share the members of a composite (they are read-only) and copy
+// everything else; copying and releasing never recurse, so composites nested to any depth never
+// exhaust the native stack. The lists change through the edits below, or by appending to them:
+// the index follows appended items by itself, while replacing, removing or clearing items
+// elsewhere would leave it behind.
 struct PlenvoraCalendar {
   std::vector<PlenvoraWeeklyRule> open_rules;
   std::vector<PlenvoraWeeklyRule> break_rules;
@@ -52,17 +54,10 @@ struct PlenvoraCalendar {
   std::vector<TimeWindow> closed_windows;
   std::vector<PlenvoraCapacityWindow> capacity_windows;
   EntryList entries;
-  std::vector<PlenvoraCalendar> components;
+  ComponentList components;
   std::int32_t default_capacity = 1;  // >= 0
   // Derived from the lists; brought up to date by indexed_items, also on a const calendar.
   mutable ItemIndex index;
-
-  PlenvoraCalendar() = default;
-  PlenvoraCalendar(const PlenvoraCalendar& other);
-  PlenvoraCalendar(PlenvoraCalendar&&) noexcept = default;
-  PlenvoraCalendar& operator=(const PlenvoraCalendar& other);
-  PlenvoraCalendar& operator=(PlenvoraCalendar&& other) noexcept;
-  ~PlenvoraCalendar();
 
   bool is_composite() const noexcept { return !components.empty(); }
 };
@@ -118,11 +113,10 @@ const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_vi
 // composite, then a blank id. Answers whether an entry was removed.
 Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id);
 
-// Deep copies.
+// Copies: every list copied, the members of a composite shared.
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar);
 std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries);
-std::vector<PlenvoraCalendar> clone_calendar_list(const std::vector<PlenvoraCalendar>& calendars);
-void extend_calendar_clones(std::vector<PlenvoraCalendar>& target,
-                            const std::vector<PlenvoraCalendar>& calendars);
+// Appends a copy of each member, in order.
+void extend_calendar_clones(std::vector<PlenvoraCalendar>& target, const ComponentList& members);
 
 }  // namespace plenvora

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/active_set.h"
+#include "engine/composite_merge.h"
 
 namespace plenvora {
 namespace {
@@ -58,25 +60,6 @@ std::int32_t simple_capacity_at(const PlenvoraCalendar& calendar, const Instant&
   return last ? last->capacity : calendar.default_capacity;
 }
 
-// The simple calendars of the component tree, depth first in component order. Iterative, so any
-// nesting depth is safe for the native stack.
-std::vector<const PlenvoraCalendar*> simple_calendars(const PlenvoraCalendar& calendar) {
-  std::vector<const PlenvoraCalendar*> simples;
-  std::vector<const PlenvoraCalendar*> pending{&calendar};
-  while (!pending.empty()) {
-    const PlenvoraCalendar* next = pending.back();
-    pending.pop_back();
-    if (!next->is_composite()) {
-      simples.push_back(next);
-      continue;
-    }
-    for (auto it = next->components.rbegin(); it != next->components.rend(); ++it) {
-      pending.push_back(&*it);
-    }
-  }
-  return simples;
-}
-
 // The composite capacity: the minimum over the simple calendars, ending at the first 0.
 std::int32_t minimum_capacity_at(const std::vector<const PlenvoraCalendar*>& simples,
                                  const Instant& t) {
@@ -92,16 +75,6 @@ std::int32_t minimum_capacity_at(const std::vector<const PlenvoraCalendar*>& sim
 void sort_unique(std::vector<Instant>& points) {
   std::sort(points.begin(), points.end());
   points.erase(std::unique(points.begin(), points.end()), points.end());
-}
-
-// Appends [w, z) with its capacity, extending the last segment when it touches and matches.
-void emit(std::vector<PlenvoraStateWindow>& out, const Instant& w, const Instant& z,
-          std::int32_t capacity) {
-  if (!out.empty() && out.back().capacity == capacity && out.back().window.end == w) {
-    out.back().window.end = z;
-  } else {
-    out.push_back({{w, z}, capacity});
-  }
 }
 
 // The capacity items that reach into the range, clipped, numbered in precedence order.
@@ -130,11 +103,11 @@ std::vector<PlenvoraStateWindow> default_capacity_timeline(const std::vector<Tim
   out.reserve(2 * open.size() + 1);
   Instant cursor = range.start;
   for (const TimeWindow& w : open) {
-    if (cursor < w.start) emit(out, cursor, w.start, 0);
-    emit(out, w.start, w.end, capacity);
+    if (cursor < w.start) append_segment(out, cursor, w.start, 0);
+    append_segment(out, w.start, w.end, capacity);
     cursor = w.end;
   }
-  if (cursor < range.end) emit(out, cursor, range.end, 0);
+  if (cursor < range.end) append_segment(out, cursor, range.end, 0);
   return out;
 }
 
@@ -184,7 +157,7 @@ std::vector<PlenvoraStateWindow> item_timeline(const PlenvoraCalendar& calendar,
       const std::optional<std::uint64_t> top = active.largest();
       capacity = top ? items[*top].capacity : calendar.default_capacity;
     }
-    emit(out, w, z, capacity);
+    append_segment(out, w, z, capacity);
   }
   return out;
 }
@@ -197,34 +170,54 @@ std::vector<PlenvoraStateWindow> simple_timeline(const PlenvoraCalendar& calenda
   return item_timeline(calendar, range, open, items);
 }
 
-// Every simple calendar's segment boundaries split the range; each piece takes the composite's
-// capacity at its start. Nested composites are flattened into their simple calendars first: their
-// boundaries include those of every inner composite, and equal neighbours merge, so the segments
-// are the same as when each level were evaluated on its own.
+// The windows of a simple calendar at a capacity: where nothing sets the capacity, its open
+// windows or none, found without building the timeline.
+std::vector<TimeWindow> simple_windows_at_capacity(const PlenvoraCalendar& calendar,
+                                                   const TimeWindow& range,
+                                                   std::int32_t minimum_capacity) {
+  std::vector<TimeWindow> open = collect_open_windows(calendar, range);
+  const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
+  if (items.empty()) {
+    if (calendar.default_capacity < minimum_capacity) return {};
+    return open;
+  }
+  return normalize_windows(
+      keep_capacity_at_least(item_timeline(calendar, range, open, items), minimum_capacity));
+}
+
+// Each distinct member evaluated once and the results merged: the composite's capacity is the
+// smallest of its members' everywhere, however they nest.
 std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& calendar,
                                                     const TimeWindow& range) {
-  const std::vector<const PlenvoraCalendar*> simples = simple_calendars(calendar);
-  std::vector<Instant> points{range.start, range.end};
-  for (const PlenvoraCalendar* simple : simples) {
-    for (const PlenvoraStateWindow& s : simple_timeline(*simple, range)) {
-      points.push_back(s.window.start);
-      points.push_back(s.window.end);
+  std::vector<std::vector<PlenvoraStateWindow>> timelines;
+  for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
+    timelines.push_back(simple_timeline(*simple, range));
+    // A member without capacity anywhere in the range decides the whole of it.
+    if (timelines.back().size() == 1 && timelines.back().front().capacity == 0) {
+      return std::move(timelines.back());
     }
   }
-  sort_unique(points);
-  std::vector<PlenvoraStateWindow> out;
-  out.reserve(points.size() - 1);
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    emit(out, points[i], points[i + 1], minimum_capacity_at(simples, points[i]));
+  return merge_minimum_capacity(std::move(timelines));
+}
+
+// The composite reaches the capacity where every member does; a member that never does ends the
+// evaluation.
+std::vector<TimeWindow> composite_windows_at_capacity(const PlenvoraCalendar& calendar,
+                                                      const TimeWindow& range,
+                                                      std::int32_t minimum_capacity) {
+  std::vector<std::vector<TimeWindow>> lists;
+  for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
+    lists.push_back(simple_windows_at_capacity(*simple, range, minimum_capacity));
+    if (lists.back().empty()) return {};
   }
-  return out;
+  return intersect_window_lists(std::move(lists));
 }
 
 }  // namespace
 
 std::int32_t capacity_at(const PlenvoraCalendar& calendar, const Instant& instant) {
   if (!calendar.is_composite()) return simple_capacity_at(calendar, instant);
-  return minimum_capacity_at(simple_calendars(calendar), instant);
+  return minimum_capacity_at(distinct_simple_members(calendar), instant);
 }
 
 Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraCalendar& calendar,
@@ -240,20 +233,8 @@ Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraC
 std::vector<TimeWindow> collect_windows_at_capacity(const PlenvoraCalendar& calendar,
                                                     const TimeWindow& range,
                                                     std::int32_t minimum_capacity) {
-  std::vector<PlenvoraStateWindow> segments;
-  if (calendar.is_composite()) {
-    segments = composite_timeline(calendar, range);
-  } else {
-    std::vector<TimeWindow> open = collect_open_windows(calendar, range);
-    const std::vector<CapacityItem> items = collect_capacity_items(calendar, range);
-    // Where nothing sets the capacity, every open window has the default one.
-    if (items.empty()) {
-      if (calendar.default_capacity < minimum_capacity) return {};
-      return open;
-    }
-    segments = item_timeline(calendar, range, open, items);
-  }
-  return normalize_windows(keep_capacity_at_least(std::move(segments), minimum_capacity));
+  if (calendar.is_composite()) return composite_windows_at_capacity(calendar, range, minimum_capacity);
+  return simple_windows_at_capacity(calendar, range, minimum_capacity);
 }
 
 }  // namespace plenvora

@@ -202,9 +202,8 @@ void collect_matches_at(const PlenvoraCalendar& calendar, const Instant& t,
       collect_simple_matches(*next, t, matches);
       continue;
     }
-    for (auto it = next->components.rbegin(); it != next->components.rend(); ++it) {
-      pending.push_back(&*it);
-    }
+    const std::vector<ComponentList::Member>& members = next->components.members();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) pending.push_back(it->get());
   }
 }
 

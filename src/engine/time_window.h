@@ -43,6 +43,18 @@ constexpr std::optional<TimeWindow> clip(const TimeWindow& window,
   return intersect(window, range);
 }
 
+// Appends [start, end) with its capacity to segments in time order, extending the last segment
+// instead when it ends at start with the same capacity.
+inline void append_segment(std::vector<PlenvoraStateWindow>& segments, const Instant& start,
+                           const Instant& end, std::int32_t capacity) {
+  if (!segments.empty() && segments.back().capacity == capacity &&
+      segments.back().window.end == start) {
+    segments.back().window.end = end;
+  } else {
+    segments.push_back({{start, end}, capacity});
+  }
+}
+
 // Sort by start, then end.
 void sort_windows(std::vector<TimeWindow>& windows);
 

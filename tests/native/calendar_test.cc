@@ -15,7 +15,8 @@ const TimeOfDay k1700 = TimeOfDay::from_hms(17, 0, 0);
 
 PlenvoraCalendar composite() {
   PlenvoraCalendar c;
-  c.components.resize(2);
+  c.components.emplace_back();
+  c.components.emplace_back();
   return c;
 }
 
@@ -141,21 +142,28 @@ TEST(CalendarEdits, UpsertMatchesIdsExactlyAndKeepsPositions) {
   EXPECT_EQ(remove_entry(comp, "").error().kind, ErrorKind::kRuntimeError);
 }
 
-TEST(CalendarCopies, AreDeepAndIndependent) {
+// Composing copies a calendar once; copies of the composite share that read-only member, and
+// neither later edits of the source nor edits of a member's copy reach it.
+TEST(CalendarCopies, ShareReadOnlyMembers) {
   PlenvoraCalendar source;
   ASSERT_TRUE(upsert_entry(source, "a", kEntryOpen, day_at(1, 9), day_at(1, 10), 0).ok());
-  PlenvoraCalendar inner = source;
   PlenvoraCalendar outer;
-  outer.components = {source, inner};
-  PlenvoraCalendar copy = clone_calendar(outer);
-  ASSERT_TRUE(insert_open_rule(outer.components[0], 1, k0900, k1700).ok());
-  outer.components[1].entries[0].id = "changed";
+  outer.components.push_back(source);
+  outer.components.push_back(source);
+  ASSERT_TRUE(insert_open_rule(source, 1, k0900, k1700).ok());
+  source.entries[0].id = "changed";
+  const PlenvoraCalendar copy = clone_calendar(outer);
+  EXPECT_EQ(&copy.components[0], &outer.components[0]);
   EXPECT_TRUE(copy.components[0].open_rules.empty());
   EXPECT_EQ(copy.components[1].entries[0].id, "a");
 
   std::vector<PlenvoraCalendar> target;
   extend_calendar_clones(target, copy.components);
-  EXPECT_EQ(target.size(), 2u);
+  ASSERT_EQ(target.size(), 2u);
+  ASSERT_TRUE(insert_open_rule(target[0], 1, k0900, k1700).ok());
+  target[1].entries[0].id = "b";
+  EXPECT_TRUE(outer.components[0].open_rules.empty());
+  EXPECT_EQ(outer.components[1].entries[0].id, "a");
 }
 
 // A composite nested 100,000 deep, as repeated composition builds it, copies and releases

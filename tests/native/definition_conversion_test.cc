@@ -141,9 +141,11 @@ TEST(DefinitionConversion, CalendarRoundTripKeepsEveryListInOrder) {
 }
 
 TEST(DefinitionConversion, CompositeIsRefused) {
+  PlenvoraCalendar member;
+  member.default_capacity = -3;  // never looked at
   PlenvoraCalendar composite;
-  composite.components.resize(2);
-  composite.components[0].default_capacity = -3;  // never looked at
+  composite.components.push_back(member);
+  composite.components.emplace_back();
   const Result<Definition> result = build_definition_from_calendar(composite);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error().kind, ErrorKind::kRuntimeError);

@@ -38,7 +38,7 @@ inline PlenvoraCalendar office_calendar() {
 // A composite of the given calendars, as composition builds it.
 inline PlenvoraCalendar compose(std::vector<PlenvoraCalendar> components) {
   PlenvoraCalendar composite;
-  composite.components = std::move(components);
+  for (PlenvoraCalendar& c : components) composite.components.push_back(std::move(c));
   return composite;
 }
 

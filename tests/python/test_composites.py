@@ -80,6 +80,59 @@ def test_composite_shares_nothing_with_its_sources(a, b):
     assert x.Components[0] is not x.Components[0]
 
 
+W0, W1 = datetime(2024, 3, 3), datetime(2024, 3, 10)
+
+
+def addition(calendar):
+    try:
+        return calendar.AddWorkDuration(W0, D2 - D1)
+    except RuntimeError as error:  # a composite without working time
+        return str(error)
+
+
+def answers(calendar):
+    """What a composite answers over a week, through the main kinds of question."""
+    return (
+        calendar.GetStateWindows(W0, W1),
+        calendar.GetWorkingDuration(W0, W1),
+        calendar.GetCapacityAt(datetime(2024, 3, 4, 12)),
+        calendar.FindFirstSlot(W0, D2 - D1, 1),
+        addition(calendar),
+        len(calendar.GetWindowsAt(datetime(2024, 3, 4, 12))),
+        calendar.Compile(W0, W1).GetStateWindows(W0, W1),
+    )
+
+
+# The calendars composed, and copies read from the composite, are edited afterwards in every way an
+# edit can change the answers; the composite answers as before each time.
+@pytest.mark.parametrize("compose", [
+    lambda a, b, c: a.And(b),
+    lambda a, b, c: a.And(a),
+    lambda a, b, c: PlenvoraCalendar.Intersect(a, b, a),
+    lambda a, b, c: a.And(b).And(c.And(a)),
+    lambda a, b, c: PlenvoraCalendar.Intersect(a.And(c), a, b),
+])
+def test_editing_after_composing_changes_no_answer(a, b, c, compose):
+    x = compose(a, b, c)
+    expected = answers(x)
+    edits = [
+        lambda cal: cal.AddHoliday(date(2024, 3, 4)),
+        lambda cal: cal.SetDefaultCapacity(0),
+        lambda cal: cal.AddCapacityOverride(W0, W1, 9),
+        lambda cal: cal.SetOpenWindow("x", W0, W1),
+        lambda cal: cal.AddOpenRule(0, T8, T17).AddBreakRule(1, time(11), time(13)),
+        lambda cal: cal.Clear(),
+    ]
+    for edit in edits:
+        for source in (a, b, c):
+            edit(source)
+            assert answers(x) == expected
+        for component in x.Components:
+            if not component.IsComposite:
+                edit(component)
+        assert answers(x) == expected
+
+
 @pytest.mark.parametrize("compose", [
     lambda a, b: a.And(b),
     lambda a, b: PlenvoraCalendar.Intersect(a, b),
