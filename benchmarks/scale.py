@@ -37,9 +37,10 @@ def week_questions():
 def compare_week_questions(workload, label, loaded, plain, alike):
     """Times each question on the loaded inputs against the plain ones; with alike, both must
     answer the same."""
+    chunk = max(1, len(loaded) // 20)  # a median over 20 chunks, however few the questions
     for name, question in week_questions().items():
-        small = measure(question, plain)
-        big = measure(question, loaded)
+        small = measure(question, plain, chunk)
+        big = measure(question, loaded, chunk)
         same = not alike or big[1] == small[1]
         row(len(plain), f"{name}, without them", small)
         ratio = row(len(loaded), f"{name}, {label}", big, small)
@@ -164,7 +165,7 @@ def monthly_items(count):
 def run(quick):
     count = 200 if quick else 2_000
     holidays_against_none(count)
-    entries_against_the_week(20 if quick else 100)
+    entries_against_the_week(20 if quick else 200)
     entry_edits()
     interleaved()
     monthly_items(20 if quick else 100)
