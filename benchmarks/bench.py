@@ -421,6 +421,7 @@ def main():
     week_queries(sizes)
     scale.run(quick)
     composite_bench.run(quick)
+    timeline_scale.run(quick)
     print_targets()
 
 
@@ -435,7 +436,8 @@ def print_targets():
 
 
 if __name__ == "__main__":
-    sys.modules["bench"] = sys.modules[__name__]  # the scale and composite sections use these helpers
+    sys.modules["bench"] = sys.modules[__name__]  # the sections in other files use these helpers
     import composite_bench
     import scale
+    import timeline_scale
     main()

@@ -19,4 +19,5 @@ print(calendar.GetWorkingDuration(start, end), calendar.GetWorkingDuration(start
 # Is this a working day, and is work possible at this instant?
 christmas = datetime(2024, 12, 25, 10)
 print(daily.isbusinessday(christmas), daily.isduringbusinesshours(start))
-print(calendar.GetWorkingDuration(datetime(2024, 12, 25), datetime(2024, 12, 26)) > Hours(0), calendar.CanWork(start))
+christmas_hours = calendar.GetWorkingDuration(datetime(2024, 12, 25), datetime(2024, 12, 26))
+print(christmas_hours > Hours(0), calendar.CanWork(start))

@@ -25,8 +25,10 @@ print(rules.difference(start, end).timedelta, calendar.GetWorkingDuration(start,
 print(start + btd.BusinessTimeDelta(rules, hours=12), calendar.AddWorkDuration(start, Hours(12)))
 
 # A night shift from 22:00 to 06:00, Monday to Friday nights.
-night_rules = btd.Rules([btd.WorkDayRule(start_time=time(22), end_time=time(6), working_days=weekdays)])
+night_rules = btd.Rules([
+    btd.WorkDayRule(start_time=time(22), end_time=time(6), working_days=weekdays),
+])
 night = PlenvoraCalendar()
-for day in (DayOfWeek.Monday, DayOfWeek.Tuesday, DayOfWeek.Wednesday, DayOfWeek.Thursday, DayOfWeek.Friday):
+for day in range(DayOfWeek.Monday, DayOfWeek.Saturday):
     night.AddOpenRule(day, time(22), time(6))
 print(night_rules.difference(start, end).timedelta, night.GetWorkingDuration(start, end))

@@ -6,7 +6,9 @@ from plenvora import Hours, PlenvoraCalendar
 
 # Monday to Friday 09:00 to 17:00 with a lunch break, closed on two holidays.
 holidays = [date(2024, 12, 25), date(2024, 12, 26)]
-hours = pd.offsets.CustomBusinessHour(start=["09:00", "13:00"], end=["12:00", "17:00"], holidays=holidays)
+hours = pd.offsets.CustomBusinessHour(
+    start=["09:00", "13:00"], end=["12:00", "17:00"], holidays=holidays
+)
 calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddWeekdayBreakRule(time(12), time(13))
 for holiday in holidays:
     calendar.AddHoliday(holiday)

@@ -24,7 +24,10 @@ night_calendar = PlenvoraCalendar.Weekdays(time(22), time(6))
 print(nights.businesstimedelta(start, end), night_calendar.GetWorkingDuration(start, end))
 
 # businesstimedelta fails at an instant with none of its holidays in the five years after it.
-rules = btd.Rules([btd.WorkDayRule(start_time=time(9), end_time=time(17)), btd.HolidayRule([date(2024, 1, 1)])])
+rules = btd.Rules([
+    btd.WorkDayRule(start_time=time(9), end_time=time(17)),
+    btd.HolidayRule([date(2024, 1, 1)]),
+])
 try:
     rules.difference(start, end)
 except TypeError as error:

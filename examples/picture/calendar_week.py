@@ -44,7 +44,8 @@ for row, day in enumerate(days):
             bar(row, segment.Window, color=COLOURS[segment.Capacity])
     for rule in calendar.BreakRules:
         if rule.Day == (day.weekday() + 1) % 7:
-            bar(row, rule.ToWindow(day.date()), facecolor="none", edgecolor="tab:orange", hatch="//")
+            window = rule.ToWindow(day.date())
+            bar(row, window, facecolor="none", edgecolor="tab:orange", hatch="//")
     for closed in calendar.ClosedWindows:
         if closed.Start == day:
             bar(row, closed, facecolor="none", edgecolor="grey", hatch="xx")

@@ -27,7 +27,8 @@ def working_ticks(rows: pd.DataFrame, text: str) -> pd.Series:
 
 def random_rows(count: int) -> pd.DataFrame:
     rng = random.Random(23)
-    starts = [datetime(2024, 1, 1) + timedelta(minutes=rng.randrange(366 * 1440)) for _ in range(count)]
+    year = datetime(2024, 1, 1)
+    starts = [year + timedelta(minutes=rng.randrange(366 * 1440)) for _ in range(count)]
     ends = [start + timedelta(minutes=rng.randrange(30 * 1440)) for start in starts]
     return pd.DataFrame({"start": starts, "end": ends})
 
@@ -35,8 +36,9 @@ def random_rows(count: int) -> pd.DataFrame:
 def working_ticks_on(client: Client, frame: dd.DataFrame, text: str) -> pd.Series:
     broadcast = client.scatter(text, broadcast=True)  # one copy of the text for each worker
     print(f"{frame.npartitions} partitions on {len(client.scheduler_info()['workers'])} workers")
-    ticks: pd.Series = frame.map_partitions(working_ticks, broadcast, meta=("ticks", "int64")).compute()
-    return ticks
+    ticks = frame.map_partitions(working_ticks, broadcast, meta=("ticks", "int64"))
+    answers: pd.Series = ticks.compute()
+    return answers
 
 
 def main() -> None:

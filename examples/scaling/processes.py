@@ -72,7 +72,8 @@ def main() -> None:
     many = perf_counter() - started
 
     print(f"{count:,} questions, {sum(alone) / 36_000_000_000:,.0f} working hours in all")
-    print(f"one process {one:.2f} s, {processes} processes {many:.2f} s: {one / many:.1f} times as fast")
+    times = f"one process {one:.2f} s, {processes} processes {many:.2f} s"
+    print(f"{times}: {one / many:.1f} times as fast")
     print("the same answers:", together == alone)
 
 

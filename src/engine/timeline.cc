@@ -88,13 +88,44 @@ std::optional<Instant> next_transition(const PlenvoraTimeline& timeline, std::si
   return std::nullopt;
 }
 
-// The first window long enough for the duration; a zero duration takes the first window.
-std::optional<TimeWindow> first_fit(const std::vector<TimeWindow>& windows,
-                                    const Duration& duration) {
-  for (const TimeWindow& w : windows) {
-    if (duration.is_zero()) return TimeWindow{w.start, w.start};
-    if (w.length() >= duration) return TimeWindow{w.start, w.start + duration};
+// The working time of the segments before each segment, and of all of them at the end.
+std::vector<Duration> running_totals(const std::vector<PlenvoraStateWindow>& segments) {
+  std::vector<Duration> totals;
+  totals.reserve(segments.size() + 1);
+  Duration total = Duration::zero();
+  totals.push_back(total);
+  for (const PlenvoraStateWindow& segment : segments) {
+    if (segment.capacity > 0) total = total + segment.window.length();
+    totals.push_back(total);
   }
+  return totals;
+}
+
+// The range checks of a slice, in order: end before start, then a range reaching outside the
+// compiled one.
+std::optional<Error> range_error(const PlenvoraTimeline& timeline, const Instant& start,
+                                 const Instant& end) {
+  if (end < start) return value_error(std::string(kEndBeforeStart));
+  if (start < timeline.start || timeline.end < end) return value_error(std::string(kOutsideRange));
+  return std::nullopt;
+}
+
+// The part of segment i that lies in [start, end), with its capacity.
+PlenvoraStateWindow piece_of(const PlenvoraTimeline& timeline, std::size_t i, const Instant& start,
+                             const Instant& end) {
+  const PlenvoraStateWindow& segment = timeline.segments[i];
+  return {{std::max(segment.window.start, start), std::min(segment.window.end, end)},
+          segment.capacity};
+}
+
+Duration working_length(const PlenvoraStateWindow& piece) {
+  return piece.capacity > 0 ? piece.window.length() : Duration::zero();
+}
+
+// The slot at the start of a run of qualifying pieces when the run is long enough. The whole
+// run is measured, as the windows merged from its pieces would be.
+std::optional<TimeWindow> slot_in(const TimeWindow& run, const Duration& duration) {
+  if (run.length() >= duration) return TimeWindow{run.start, run.start + duration};
   return std::nullopt;
 }
 
@@ -105,8 +136,9 @@ Result<PlenvoraTimeline> compile_timeline(const PlenvoraCalendar& calendar, cons
   Result<std::vector<PlenvoraStateWindow>> segments = build_capacity_timeline(calendar, start, end);
   if (!segments.ok()) return std::move(segments).error();
   std::vector<std::uint32_t> day_index = index_days(segments.value(), start, end);
+  std::vector<Duration> working_before = running_totals(segments.value());
   return PlenvoraTimeline{clone_calendar(calendar), std::move(segments).value(), start, end,
-                          std::move(day_index)};
+                          std::move(day_index), std::move(working_before)};
 }
 
 Result<std::size_t> locate_timeline_segment(const PlenvoraTimeline& timeline, const Instant& t) {
@@ -120,18 +152,31 @@ Result<std::size_t> locate_timeline_segment(const PlenvoraTimeline& timeline, co
 
 Result<std::vector<PlenvoraStateWindow>> slice_timeline(const PlenvoraTimeline& timeline,
                                                         const Instant& start, const Instant& end) {
-  if (end < start) return value_error(std::string(kEndBeforeStart));
-  if (start < timeline.start || timeline.end < end) return value_error(std::string(kOutsideRange));
+  if (std::optional<Error> error = range_error(timeline, start, end)) return std::move(*error);
   std::vector<PlenvoraStateWindow> pieces;
   if (start == end) return pieces;
   for (std::size_t i = first_segment_ending_after(timeline, start);
        i < timeline.segments.size() && timeline.segments[i].window.start < end; ++i) {
-    const PlenvoraStateWindow& segment = timeline.segments[i];
-    append_piece(pieces,
-                 {{std::max(segment.window.start, start), std::min(segment.window.end, end)},
-                  segment.capacity});
+    append_piece(pieces, piece_of(timeline, i, start, end));
   }
   return pieces;
+}
+
+Result<Duration> timeline_working_duration(const PlenvoraTimeline& timeline, const Instant& start,
+                                           const Instant& end) {
+  if (std::optional<Error> error = range_error(timeline, start, end)) return std::move(*error);
+  if (start == end) return Duration::zero();
+  // Segment first is cut at start; the segments before last end by end, and last (when there is
+  // one) holds end or begins at it.
+  const std::size_t first = first_segment_ending_after(timeline, start);
+  const std::size_t last = first_segment_ending_after(timeline, end);
+  if (first == last) return working_length(piece_of(timeline, first, start, end));
+  Duration total = working_length(piece_of(timeline, first, start, end)) +
+                   (timeline.working_before[last] - timeline.working_before[first + 1]);
+  if (last < timeline.segments.size()) {
+    total = total + working_length(piece_of(timeline, last, start, end));
+  }
+  return total;
 }
 
 Result<PlenvoraTimelineAnalysis> analyze_timeline_range(const PlenvoraTimeline& timeline,
@@ -166,12 +211,29 @@ Result<std::optional<TimeWindow>> find_timeline_slot(const PlenvoraTimeline& tim
                                                      std::int32_t minimum_capacity,
                                                      std::optional<Instant> search_end) {
   if (duration.is_negative()) return value_error(std::string(kNegativeDuration));
-  Result<std::vector<PlenvoraStateWindow>> pieces =
-      slice_timeline(timeline, start, search_end.value_or(timeline.end));
-  if (!pieces.ok()) return std::move(pieces).error();
-  return first_fit(normalize_windows(keep_timeline_capacity_at_least(std::move(pieces).value(),
-                                                                     minimum_capacity)),
-                   duration);
+  const Instant end = search_end.value_or(timeline.end);
+  if (std::optional<Error> error = range_error(timeline, start, end)) return std::move(*error);
+  if (start == end) return std::optional<TimeWindow>();
+  // The qualifying pieces touch, so each run of them is one window of the merged list.
+  std::optional<TimeWindow> run;
+  for (std::size_t i = first_segment_ending_after(timeline, start);
+       i < timeline.segments.size() && timeline.segments[i].window.start < end; ++i) {
+    const PlenvoraStateWindow piece = piece_of(timeline, i, start, end);
+    if (piece.capacity < minimum_capacity) {
+      if (run) {
+        if (std::optional<TimeWindow> slot = slot_in(*run, duration)) return slot;
+        run.reset();
+      }
+    } else if (duration.is_zero()) {
+      return std::optional<TimeWindow>(TimeWindow{piece.window.start, piece.window.start});
+    } else if (run) {
+      run->end = piece.window.end;
+    } else {
+      run = piece.window;
+    }
+  }
+  if (run) return slot_in(*run, duration);
+  return std::optional<TimeWindow>();
 }
 
 }  // namespace plenvora

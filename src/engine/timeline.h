@@ -31,6 +31,9 @@ struct PlenvoraTimeline {
   // a lookup searches only the segments of one day. Empty when the range holds many more days than
   // segments; lookups then search all segments.
   std::vector<std::uint32_t> day_index;
+  // Running totals: working_before[i] is the working time (capacity above 0) of the segments
+  // before segment i, so there is one entry more than there are segments.
+  std::vector<Duration> working_before;
 };
 
 // Evaluates the calendar over [start, end) and keeps a deep copy of it. ValueError when end is
@@ -47,6 +50,12 @@ Result<std::size_t> locate_timeline_segment(const PlenvoraTimeline& timeline, co
 Result<std::vector<PlenvoraStateWindow>> slice_timeline(const PlenvoraTimeline& timeline,
                                                         const Instant& start, const Instant& end);
 
+// The working time (capacity above 0) of [start, end): the total of the slice's working pieces,
+// found from the running totals and the two cut segments at the ends. The errors of
+// slice_timeline.
+Result<Duration> timeline_working_duration(const PlenvoraTimeline& timeline, const Instant& start,
+                                           const Instant& end);
+
 // The range [start, end) with its slice; the errors of slice_timeline.
 Result<PlenvoraTimelineAnalysis> analyze_timeline_range(const PlenvoraTimeline& timeline,
                                                         const Instant& start, const Instant& end);
@@ -62,6 +71,8 @@ Result<PlenvoraInstantAnalysis> analyze_timeline_instant(const PlenvoraTimeline&
 // is given) in which every piece has at least the minimum capacity; any minimum is accepted. A
 // zero duration gives the empty slot at the first qualifying instant. Nothing when no run is long
 // enough. ValueError for a negative duration, then the errors of slicing [start, search end).
+// Walks the segments from the one holding start and stops at the run of qualifying segments
+// that holds the slot.
 Result<std::optional<TimeWindow>> find_timeline_slot(const PlenvoraTimeline& timeline,
                                                      const Instant& start, const Duration& duration,
                                                      std::int32_t minimum_capacity,

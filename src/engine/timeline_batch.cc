@@ -7,7 +7,7 @@ namespace {
 
 // Runs the lookup on each element in order; the first error ends the loop and is the result.
 template <class R, class Element, class Lookup>
-Result<std::vector<R>> collect_each(const std::vector<Element>& elements, Lookup lookup) {
+Result<std::vector<R>> collect_each(std::span<const Element> elements, Lookup lookup) {
   std::vector<R> results;
   results.reserve(elements.size());
   for (const Element& element : elements) {
@@ -27,19 +27,19 @@ Result<std::int32_t> next_batch_capacity(const PlenvoraTimeline& timeline, const
 }
 
 Result<std::vector<std::int32_t>> collect_timeline_capacities(
-    const PlenvoraTimeline& timeline, const std::vector<Instant>& instants) {
+    const PlenvoraTimeline& timeline, std::span<const Instant> instants) {
   return collect_each<std::int32_t>(
       instants, [&](const Instant& instant) { return next_batch_capacity(timeline, instant); });
 }
 
 Result<std::vector<PlenvoraInstantAnalysis>> collect_timeline_analyses(
-    const PlenvoraTimeline& timeline, const std::vector<Instant>& instants, bool include_matches) {
+    const PlenvoraTimeline& timeline, std::span<const Instant> instants, bool include_matches) {
   return collect_each<PlenvoraInstantAnalysis>(instants, [&](const Instant& instant) {
     return analyze_timeline_instant(timeline, instant, include_matches);
   });
 }
 
-Result<std::vector<std::int32_t>> collect_batch_capacities(const PlenvoraTimelineBatch& batch,
+Result<std::vector<std::int32_t>> collect_batch_capacities(std::span<const PlenvoraTimeline> batch,
                                                            const Instant& instant) {
   return collect_each<std::int32_t>(batch, [&](const PlenvoraTimeline& timeline) {
     return next_batch_capacity(timeline, instant);
@@ -47,7 +47,7 @@ Result<std::vector<std::int32_t>> collect_batch_capacities(const PlenvoraTimelin
 }
 
 Result<std::vector<PlenvoraInstantAnalysis>> collect_batch_analyses(
-    const PlenvoraTimelineBatch& batch, const Instant& instant, bool include_matches) {
+    std::span<const PlenvoraTimeline> batch, const Instant& instant, bool include_matches) {
   return collect_each<PlenvoraInstantAnalysis>(batch, [&](const PlenvoraTimeline& timeline) {
     return analyze_timeline_instant(timeline, instant, include_matches);
   });

@@ -1,6 +1,5 @@
 #include "python/conversions.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/fault.h"
@@ -373,26 +372,10 @@ PyResult<std::string> text_from_python(PyObject* object) {
   return std::string(data, static_cast<std::size_t>(size));
 }
 
-PyResult<std::vector<Instant>> instants_from_python(PyObject* object) {
+PyResult<Ref> sequence_iterator(PyObject* object) {
   if (PyUnicode_Check(object)) return type_error("a str cannot be turned into a list of values");
   if (!PySequence_Check(object)) return wrong_type(object, "Sequence");
-  std::vector<Instant> instants;
-  // The length is only a hint: a sequence may report more items than it yields, so a length
-  // beyond any real list reserves no more than this and the vector grows past it as needed.
-  constexpr Py_ssize_t kLargestReservation = Py_ssize_t{1} << 24;
-  const Py_ssize_t size = PySequence_Size(object);
-  if (size < 0) {
-    PyErr_Clear();
-  } else {
-    instants.reserve(static_cast<std::size_t>(std::min(size, kLargestReservation)));
-  }
-  PLENVORA_TRY(Ref iterator, checked(PyObject_GetIter(object)));
-  while (Ref item = Ref::steal(PyIter_Next(iterator.get()))) {
-    PLENVORA_TRY(const Instant instant, instant_from_python(item.get()));
-    instants.push_back(instant);
-  }
-  if (PyErr_Occurred()) return PyError::fetch();
-  return instants;
+  return checked(PyObject_GetIter(object));
 }
 
 PyResult<Ref> instant_to_python(const Instant& instant) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/time_values.h"
 #include "python/py_error.h"
@@ -25,7 +24,8 @@ PyResult<std::int32_t> int32_from_python(PyObject* object);
 PyResult<std::uint8_t> uint8_from_python(PyObject* object);
 PyResult<bool> bool_from_python(PyObject* object);  // True, False or a NumPy bool
 PyResult<std::string> text_from_python(PyObject* object);
-PyResult<std::vector<Instant>> instants_from_python(PyObject* object);  // a sequence, not a str
+// An iterator (new reference) over a sequence that is not a str.
+PyResult<Ref> sequence_iterator(PyObject* object);
 
 // Native to Python: each returns a new reference or the error record.
 PyResult<Ref> instant_to_python(const Instant& instant);

@@ -2,6 +2,7 @@
 #include "engine/range_queries.h"
 #include "engine/timeline.h"
 #include "engine/timeline_batch.h"
+#include "python/answer_lists.h"
 #include "python/classes.h"
 #include "python/entry.h"
 
@@ -21,19 +22,10 @@ PyResult<bool> include_matches(const Arguments& arguments, std::size_t i) {
   return argument_or(arguments, i, bool_from_python, false);
 }
 
-// A new list of ints (new reference). A list that cannot be created is a fault, after the
-// interpreter's error is printed.
-PyResult<Ref> capacities_to_list(const std::vector<std::int32_t>& capacities) {
-  Ref list = Ref::steal(PyList_New(static_cast<Py_ssize_t>(capacities.size())));
-  if (!list) {
-    PyErr_PrintEx(0);
-    throw_fault("Python API call failed");
-  }
-  for (std::size_t i = 0; i < capacities.size(); ++i) {
-    PLENVORA_TRY(Ref item, int_to_python(capacities[i]));
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), item.release());
-  }
-  return list;
+PyResult<Ref> capacity_to_python(std::int32_t capacity) { return int_to_python(capacity); }
+
+PyResult<Ref> analysis_to_python(PlenvoraInstantAnalysis analysis) {
+  return create_instant_analysis_object(std::move(analysis));
 }
 
 // PlenvoraTimeline
@@ -76,9 +68,12 @@ PyResult<Ref> get_capacity_at(PyObject* self, const Arguments& arguments) {
 
 PyResult<Ref> get_capacities_at(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto timeline, borrow_timeline(self));
-  PLENVORA_TRY(const std::vector<Instant> instants, arguments.convert(0, instants_from_python));
-  PLENVORA_TRY(const auto capacities, collect_timeline_capacities(*timeline, instants));
-  return capacities_to_list(capacities);
+  return answer_instants(
+      arguments, 0, PyStatus(),
+      [&](std::span<const Instant> instants) {
+        return collect_timeline_capacities(*timeline, instants);
+      },
+      capacity_to_python);
 }
 
 PyResult<Ref> can_work(PyObject* self, const Arguments& arguments) {
@@ -119,10 +114,17 @@ PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
 
 PyResult<Ref> analyze_many(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto timeline, borrow_timeline(self));
-  PLENVORA_TRY(const std::vector<Instant> instants, arguments.convert(0, instants_from_python));
-  PLENVORA_TRY(const bool matches, include_matches(arguments, 1));
-  PLENVORA_TRY(auto analyses, collect_timeline_analyses(*timeline, instants, matches));
-  return instant_analyses_to_list(std::move(analyses));
+  // includeMatches is converted after the instants, but its conversion runs no Python code: it
+  // is read first, and its error is held back until every instant has been converted.
+  PyResult<bool> matches = include_matches(arguments, 1);
+  const bool include = matches.ok() && matches.value();
+  PyStatus held = matches.ok() ? PyStatus() : PyStatus(std::move(matches).error());
+  return answer_instants(
+      arguments, 0, std::move(held),
+      [&](std::span<const Instant> instants) {
+        return collect_timeline_analyses(*timeline, instants, include);
+      },
+      analysis_to_python);
 }
 
 PyResult<Ref> analyze_range(PyObject* self, const Arguments& arguments) {
@@ -174,8 +176,10 @@ PyResult<Ref> get_capacity_windows(PyObject* self, const Arguments& arguments) {
 
 PyResult<Ref> get_working_duration(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto timeline, borrow_timeline(self));
-  PLENVORA_TRY(const auto pieces, slice_arguments(*timeline, arguments));
-  return duration_to_timedelta(working_duration(pieces));
+  PLENVORA_TRY(const Instant start, arguments.convert(0, instant_from_python));
+  PLENVORA_TRY(const Instant end, arguments.convert(1, instant_from_python));
+  PLENVORA_TRY(const Duration total, timeline_working_duration(*timeline, start, end));
+  return duration_to_timedelta(total);
 }
 
 // The duration is converted last, and its errors pass without the argument prefix.
@@ -288,16 +292,24 @@ PyResult<Ref> count(PyObject* self) {
 PyResult<Ref> batch_capacities_at(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto batch, borrow_timeline_batch(self));
   PLENVORA_TRY(const Instant instant, arguments.convert(0, instant_from_python));
-  PLENVORA_TRY(const auto capacities, collect_batch_capacities(*batch, instant));
-  return capacities_to_list(capacities);
+  return answer_each(
+      std::span<const PlenvoraTimeline>(*batch),
+      [&](std::span<const PlenvoraTimeline> timelines) {
+        return collect_batch_capacities(timelines, instant);
+      },
+      capacity_to_python);
 }
 
 PyResult<Ref> batch_analyze(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto batch, borrow_timeline_batch(self));
   PLENVORA_TRY(const Instant instant, arguments.convert(0, instant_from_python));
   PLENVORA_TRY(const bool matches, include_matches(arguments, 1));
-  PLENVORA_TRY(auto analyses, collect_batch_analyses(*batch, instant, matches));
-  return instant_analyses_to_list(std::move(analyses));
+  return answer_each(
+      std::span<const PlenvoraTimeline>(*batch),
+      [&](std::span<const PlenvoraTimeline> timelines) {
+        return collect_batch_analyses(timelines, instant, matches);
+      },
+      analysis_to_python);
 }
 
 PyMethodDef timeline_batch_methods[] = {

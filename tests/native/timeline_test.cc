@@ -260,5 +260,56 @@ TEST_F(TimelineTest, FindsTheFirstSlot) {
   }
 }
 
+TEST_F(TimelineTest, SumsTheWorkingTime) {
+  const struct {
+    Instant start;
+    Instant end;
+    std::variant<Duration, std::string> expected;
+  } kCases[] = {
+      {monday(8), monday(20), hours(11)},
+      {monday(10), monday(14), hours(3)},
+      {monday(12), monday(13), Duration::zero()},
+      {monday(12, 30), monday(13, 30), Duration::from_seconds(1800)},
+      {monday(9), monday(11), hours(2)},
+      {monday(14), monday(20), hours(6)},
+      {monday(20), monday(20), Duration::zero()},
+      {monday(9) + Duration{0, 5}, monday(13) + Duration{0, 7}, Duration{3 * 3600, 2}},
+      {monday(14), monday(10), kEndBeforeStartText},
+      {monday(7), monday(9), kOutsideRangeText},
+      {monday(19), monday(21), kOutsideRangeText},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(outcome(timeline_working_duration(timeline_, c.start, c.end)), c.expected)
+        << c.start << " " << c.end;
+  }
+}
+
+// An instant late in a leap second lies before the next midnight but measures further from an
+// earlier instant. A run of qualifying segments is measured whole, as the merged window would
+// be: the first part of the run alone would be long enough, the whole run is not.
+TEST(Timeline, MeasuresARunOfSegmentsWhole) {
+  const Instant before{Date{0}, {kSecondsPerDay - 2, 0}};                      // 23:59:58
+  const Instant leap{Date{0}, {kSecondsPerDay - 1, 1'900'000'000}};            // 23:59:60.9
+  const Instant after{Date{1}, {0, 500'000'000}};                              // 00:00:00.5
+  PlenvoraCalendar calendar;
+  ASSERT_TRUE(insert_open_window(calendar, before, after).ok());
+  ASSERT_TRUE(insert_capacity_override(calendar, leap, after, 2).ok());
+  const Result<PlenvoraTimeline> timeline =
+      compile_timeline(calendar, before - hours(1), after + hours(1));
+  ASSERT_TRUE(timeline.ok());
+  ASSERT_EQ(leap - before, (Duration{2, 900'000'000}));
+  ASSERT_EQ(after - before, (Duration{2, 500'000'000}));
+  EXPECT_EQ(outcome(find_timeline_slot(timeline.value(), before, Duration{2, 800'000'000}, 1,
+                                       std::nullopt)),
+            (std::variant<std::optional<TimeWindow>, std::string>(std::nullopt)));
+  EXPECT_EQ(outcome(find_timeline_slot(timeline.value(), before, Duration{2, 400'000'000}, 1,
+                                       std::nullopt)),
+            (std::variant<std::optional<TimeWindow>, std::string>(
+                TimeWindow{before, before + Duration{2, 400'000'000}})));
+  EXPECT_EQ(outcome(timeline_working_duration(timeline.value(), before - hours(1),
+                                              after + hours(1))),
+            (std::variant<Duration, std::string>(Duration{2, 500'000'000})));
+}
+
 }  // namespace
 }  // namespace plenvora

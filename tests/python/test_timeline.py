@@ -114,6 +114,37 @@ def test_instants_errors(timeline, method, instants, message):
         getattr(timeline, method)(instants)
 
 
+# Lists longer than the chunks that are answered at a time. Every instant is converted before
+# any is looked up, and includeMatches after the instants: an error of either comes before a
+# lookup's, wherever it lies in the list.
+LONG = [at(9)] * 2500
+OUTSIDE_FIRST = [at(21)] + LONG
+OUTSIDE_LAST = LONG + [at(21)]
+BAD_LAST = [at(21)] + LONG + [date(2024, 1, 1)]
+
+
+@pytest.mark.parametrize("method", ["GetCapacitiesAt", "AnalyzeMany"])
+def test_long_instant_lists(timeline, method):
+    answers = getattr(timeline, method)(LONG + [at(12)])
+    assert len(answers) == 2501
+    if method == "AnalyzeMany":
+        answers = [a.Capacity for a in answers]
+    assert answers == [1] * 2500 + [0]
+    for instants in (OUTSIDE_FIRST, OUTSIDE_LAST):
+        with pytest.raises(ValueError, match=OUTSIDE_TIMESTAMP):
+            getattr(timeline, method)(instants)
+    with pytest.raises(TypeError, match=r"^argument 'instants': 'date' object cannot be cast"):
+        getattr(timeline, method)(BAD_LAST)
+
+
+@pytest.mark.parametrize("instants", [[], OUTSIDE_FIRST, OUTSIDE_LAST])
+def test_analyze_many_converts_include_matches_after_the_instants(timeline, instants):
+    with pytest.raises(TypeError, match=r"^argument 'includeMatches': "):
+        timeline.AnalyzeMany(instants, includeMatches=1)
+    with pytest.raises(TypeError, match=r"^argument 'instants': "):
+        timeline.AnalyzeMany(instants + [date(2024, 1, 1)], includeMatches=1)
+
+
 @pytest.mark.parametrize(
     "instant, capacity, current, previous, following",
     [
