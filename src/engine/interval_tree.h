@@ -64,7 +64,8 @@ class IntervalTree {
   }
 
  private:
-  struct Node {
+  // One cache line each, so that a step down the tree touches one line.
+  struct alignas(64) Node {
     IndexedItem item;
     Instant reach;  // the latest end in the subtree
     std::int32_t left;

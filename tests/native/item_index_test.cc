@@ -161,6 +161,23 @@ std::optional<Instant> plain_advance(const PlenvoraCalendar& c, const TimeWindow
   return std::nullopt;
 }
 
+// The steps of a working-time trace: the plain working windows of each week-long chunk of the
+// search, taken until `amount` is used up.
+std::vector<WorkingTimeTraceStep> plain_steps(const PlenvoraCalendar& c, const TimeWindow& range,
+                                              Duration amount) {
+  std::vector<WorkingTimeTraceStep> steps;
+  for (const TimeWindow& chunk : split_search_range(range.start, range.end, Duration::zero())) {
+    for (const TimeWindow& w : plain_windows(c, chunk, 1)) {
+      // A window holding a leap second can end no later than it starts, and gives no step.
+      const Duration taken = std::min(amount, w.length());
+      if (Duration::zero() < taken) steps.push_back({{w.start, w.start + taken}, taken});
+      if (amount <= w.length()) return steps;
+      amount = amount - w.length();
+    }
+  }
+  return steps;
+}
+
 std::optional<TimeWindow> plain_slot(const PlenvoraCalendar& c, const TimeWindow& range,
                                      const Duration& length, std::int32_t minimum) {
   for (const TimeWindow& w : plain_windows(c, range, minimum)) {
@@ -327,6 +344,7 @@ void expect_plain_answers(const PlenvoraCalendar& c, ManyItems& gen, const TimeW
     ASSERT_EQ(added.value(), *expected);
     const WorkingTimeTrace trace = must(build_work_trace(c, range.start, amount, range.end));
     ASSERT_EQ(trace.result, *expected);
+    ASSERT_EQ(trace.steps, plain_steps(c, range, amount));
   }
   ASSERT_EQ(must(search_first_slot(c, range.start, amount, minimum, range.end)),
             plain_slot(c, range, amount, minimum));
