@@ -251,8 +251,7 @@ class ItemPieces {
 class Weeks {
  public:
   Weeks(const PlenvoraCalendar& calendar, const Instant& anchor)
-      : rules_(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor),
-        unbroken_({{0, kWeekNanos}}, week_spans(calendar.break_rules), anchor) {}
+      : Weeks(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor) {}
 
   Duration working(const Instant& from, const Instant& to, const PieceState& state) const {
     if (state.closed || state.capacity <= 0) return Duration::zero();
@@ -265,6 +264,10 @@ class Weeks {
   }
 
  private:
+  Weeks(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
+        const Instant& anchor)
+      : rules_(open, breaks, anchor), unbroken_({{0, kWeekNanos}}, breaks, anchor) {}
+
   WeeklyWork rules_;
   WeeklyWork unbroken_;
 };
