@@ -66,13 +66,15 @@ def many_members(quick):
     n = 500 if quick else 5_000
     rng = random.Random(7)
     starts = [YEAR_START + dt.timedelta(seconds=rng.randrange(365 * 86400)) for _ in range(n)]
-    questions = (("one-week GetWorkingDuration", "GetWorkingDuration",
-                  [(s, s + WEEK) for s in starts]),
+    weeks = [(s, s + WEEK) for s in starts]
+    # The state windows take the merge of the members' capacity timelines; they have no target.
+    questions = (("one-week GetWorkingDuration", "GetWorkingDuration", weeks, True),
                  ("40-hour AddWorkDuration", "AddWorkDuration",
-                  [(s, dt.timedelta(hours=40)) for s in starts]))
+                  [(s, dt.timedelta(hours=40)) for s in starts], True),
+                 ("one-week GetStateWindows", "GetStateWindows", weeks, False))
     bench.table_head(f"C2. {MEMBERS} different calendars: Intersect, And chained {MEMBERS} deep,"
                      " and one of them")
-    for title, name, inputs in questions:
+    for title, name, inputs, targeted in questions:
         mine = {label: bench.measure(getattr(c, name), inputs)
                 for label, c in (("one", one), ("flat", flat), ("chain", chain))}
         bench.check(f"{title}, chained against flat", mine["chain"][1], mine["flat"][1],
@@ -81,6 +83,8 @@ def many_members(quick):
         flat_ratio = bench.row(n, f"{title}, Intersect of {MEMBERS}", mine["flat"], mine["one"])
         chain_ratio = bench.row(n, f"{title}, And chained {MEMBERS} deep", mine["chain"],
                                 mine["flat"])
+        if not targeted:
+            continue
         bench.target("C2", f"{title}: Intersect of {MEMBERS} / one", flat_ratio,
                      flat_ratio <= MEMBERS, f"≤ {MEMBERS}×")
         bench.target("C2", f"{title}: chained / Intersect", chain_ratio, chain_ratio <= 1.5,

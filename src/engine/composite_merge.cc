@@ -9,25 +9,27 @@ namespace {
 
 // Combines the lists two at a time, round after round, until one is left. A combination holds no
 // more items than its two lists together, so each round costs at most the items of all lists.
+// combine(a, b, out) writes into out, which is emptied first, so storage is reused.
 template <class List, class Combine>
 List combine_in_pairs(std::vector<List> lists, Combine combine) {
+  List scratch;
   while (lists.size() > 1) {
-    std::vector<List> next;
-    next.reserve((lists.size() + 1) / 2);
-    for (std::size_t i = 0; i + 1 < lists.size(); i += 2) {
-      next.push_back(combine(lists[i], lists[i + 1]));
+    const std::size_t pairs = lists.size() / 2;
+    for (std::size_t i = 0; i < pairs; ++i) {
+      combine(lists[2 * i], lists[2 * i + 1], scratch);
+      // lists[i] has been read already, so its storage serves the next combination.
+      std::swap(lists[i], scratch);
     }
-    if (lists.size() % 2 == 1) next.push_back(std::move(lists.back()));
-    lists = std::move(next);
+    if (lists.size() % 2 == 1) lists[pairs] = std::move(lists.back());
+    lists.resize((lists.size() + 1) / 2);
   }
   return std::move(lists.front());
 }
 
 // The smaller capacity of two timelines of the same range, piece by piece.
-std::vector<PlenvoraStateWindow> merge_two(const std::vector<PlenvoraStateWindow>& a,
-                                           const std::vector<PlenvoraStateWindow>& b) {
-  std::vector<PlenvoraStateWindow> out;
-  out.reserve(std::max(a.size(), b.size()));
+void merge_two(const std::vector<PlenvoraStateWindow>& a, const std::vector<PlenvoraStateWindow>& b,
+               std::vector<PlenvoraStateWindow>& out) {
+  out.clear();
   auto i = a.begin();
   auto j = b.begin();
   Instant from = i->window.start;
@@ -38,14 +40,12 @@ std::vector<PlenvoraStateWindow> merge_two(const std::vector<PlenvoraStateWindow
     if (j->window.end == to) ++j;
     from = to;
   }
-  return out;
 }
 
 // The time two normalised lists share, normalised: its pieces are separated by a gap of one list.
-std::vector<TimeWindow> intersect_two(const std::vector<TimeWindow>& a,
-                                      const std::vector<TimeWindow>& b) {
-  std::vector<TimeWindow> out;
-  out.reserve(std::max(a.size(), b.size()));
+void intersect_two(const std::vector<TimeWindow>& a, const std::vector<TimeWindow>& b,
+                   std::vector<TimeWindow>& out) {
+  out.clear();
   auto i = a.begin();
   auto j = b.begin();
   while (i != a.end() && j != b.end()) {
@@ -58,7 +58,6 @@ std::vector<TimeWindow> intersect_two(const std::vector<TimeWindow>& a,
       ++j;
     }
   }
-  return out;
 }
 
 }  // namespace

@@ -133,6 +133,22 @@ def test_editing_after_composing_changes_no_answer(a, b, c, compose):
         assert answers(x) == expected
 
 
+def test_composing_with_itself_shares_and_answers_as_the_calendar(a, b):
+    # 64 rounds of x.And(x) name 2**64 paths to a and b: each round only shares the one before,
+    # and a question evaluates a and b once each.
+    x = a.And(b)
+    for _ in range(64):
+        x = x.And(x)
+    once = a.And(b)
+    assert x.GetStateWindows(W0, W1) == once.GetStateWindows(W0, W1)
+    assert x.GetWorkingDuration(W0, W1) == once.GetWorkingDuration(W0, W1)
+    assert x.GetCapacityAt(datetime(2024, 3, 4, 12)) == once.GetCapacityAt(datetime(2024, 3, 4, 12))
+    assert x.Compile(W0, W1).GetStateWindows(W0, W1) == once.GetStateWindows(W0, W1)
+    assert [c.IsComposite for c in x.Components] == [True, True]
+    y = PlenvoraCalendar.Intersect(x, x, b)
+    assert y.FindFirstSlot(W0, D2 - D1, 1) == once.FindFirstSlot(W0, D2 - D1, 1)
+
+
 @pytest.mark.parametrize("compose", [
     lambda a, b: a.And(b),
     lambda a, b: PlenvoraCalendar.Intersect(a, b),
