@@ -331,6 +331,19 @@ def test_batch(timeline):
             batch.Analyze(at(9))
 
 
+# Batches longer than the chunks answered at a time: every timeline answers, in order, and one
+# that fails in a later chunk fails the call.
+def test_long_batches(timeline):
+    later = shop().Compile(at(13), at(20))
+    batch = PlenvoraTimelineBatch([timeline] * 2500 + [later])
+    assert batch.GetCapacitiesAt(at(15)) == [2] * 2501
+    assert [a.CurrentWindow for a in batch.Analyze(at(15))] == [window(13, 20)] * 2501
+    with pytest.raises(ValueError, match=OUTSIDE_TIMESTAMP):
+        batch.GetCapacitiesAt(at(9))
+    with pytest.raises(ValueError, match=OUTSIDE_TIMESTAMP):
+        batch.Analyze(at(9))
+
+
 def test_empty_batch_answers_any_instant():
     batch = PlenvoraTimelineBatch([])
     assert batch.Count == 0
