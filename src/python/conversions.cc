@@ -1,6 +1,7 @@
 #include "python/conversions.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/fault.h"
 
@@ -372,10 +373,18 @@ PyResult<std::string> text_from_python(PyObject* object) {
   return std::string(data, static_cast<std::size_t>(size));
 }
 
-PyResult<Ref> sequence_iterator(PyObject* object) {
+PyResult<SequenceItems> sequence_items(PyObject* object) {
   if (PyUnicode_Check(object)) return type_error("a str cannot be turned into a list of values");
   if (!PySequence_Check(object)) return wrong_type(object, "Sequence");
-  return checked(PyObject_GetIter(object));
+  constexpr Py_ssize_t kLargestHint = Py_ssize_t{1} << 24;
+  Py_ssize_t size = PySequence_Size(object);
+  if (size < 0) {
+    PyErr_Clear();
+    size = 0;
+  }
+  PLENVORA_TRY(Ref iterator, checked(PyObject_GetIter(object)));
+  return SequenceItems{std::move(iterator),
+                       static_cast<std::size_t>(size < kLargestHint ? size : kLargestHint)};
 }
 
 PyResult<Ref> instant_to_python(const Instant& instant) {

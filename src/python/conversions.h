@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +25,15 @@ PyResult<std::int32_t> int32_from_python(PyObject* object);
 PyResult<std::uint8_t> uint8_from_python(PyObject* object);
 PyResult<bool> bool_from_python(PyObject* object);  // True, False or a NumPy bool
 PyResult<std::string> text_from_python(PyObject* object);
-// An iterator (new reference) over a sequence that is not a str.
-PyResult<Ref> sequence_iterator(PyObject* object);
+// A sequence that is not a str, to be read item by item: an iterator over it (new reference)
+// and the number of items it reports. The number is a hint only (a sequence may yield more or
+// fewer), believed up to a bound so that a false report reserves no more than a real list needs;
+// 0 when the sequence reports none.
+struct SequenceItems {
+  Ref iterator;
+  std::size_t length_hint;
+};
+PyResult<SequenceItems> sequence_items(PyObject* object);
 
 // Native to Python: each returns a new reference or the error record.
 PyResult<Ref> instant_to_python(const Instant& instant);
