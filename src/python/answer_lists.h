@@ -35,6 +35,7 @@ class AnswerList {
 
  private:
   Ref list_;
+  Py_ssize_t size_;  // places in the list
   Py_ssize_t filled_ = 0;
 };
 
