@@ -37,9 +37,10 @@ def week_questions():
 def compare_week_questions(workload, label, loaded, plain, alike):
     """Times each question on the loaded inputs against the plain ones; with alike, both must
     answer the same."""
+    chunk = max(1, len(loaded) // 20)  # a median over 20 chunks, however few the questions
     for name, question in week_questions().items():
-        small = measure(question, plain)
-        big = measure(question, loaded)
+        small = measure(question, plain, chunk)
+        big = measure(question, loaded, chunk)
         same = not alike or big[1] == small[1]
         row(len(plain), f"{name}, without them", small)
         ratio = row(len(loaded), f"{name}, {label}", big, small)
@@ -76,6 +77,8 @@ def entries_against_the_week(count):
     loaded = lunch_calendar()
     for entry in entries:
         loaded.SetCapacityWindow(*entry)
+    # The first question takes the edits into the index in one pass; time that apart.
+    first = measure(loaded.GetCapacityAt, [(dt.datetime(2000, 1, 1),)], chunk=1)
     loaded_in, plain_in = [], []
     for _ in range(count):
         start = random_instant(rng, 1950, 100)
@@ -87,6 +90,7 @@ def entries_against_the_week(count):
         loaded_in.append((loaded, start, end))
         plain_in.append((plain, start, end))
     table_head(f"S2. One-week questions, {ITEMS:,} capacity entries over 100 years")
+    row(1, "the first question after the edits", first)
     compare_week_questions("S2", f"{ITEMS:,} entries", loaded_in, plain_in, alike=True)
 
 
@@ -161,7 +165,7 @@ def monthly_items(count):
 def run(quick):
     count = 200 if quick else 2_000
     holidays_against_none(count)
-    entries_against_the_week(20 if quick else 100)
+    entries_against_the_week(20 if quick else 200)
     entry_edits()
     interleaved()
     monthly_items(20 if quick else 100)

@@ -70,7 +70,7 @@ Result<Definition> build_definition_from_calendar(const PlenvoraCalendar& calend
   return definition;
 }
 
-void copy_entries_to_definitions(const std::vector<PlenvoraEntry>& entries,
+void copy_entries_to_definitions(const EntryList& entries,
                                  std::vector<EntryDefinition>& target) {
   target.reserve(target.size() + entries.size());
   for (const PlenvoraEntry& entry : entries) {

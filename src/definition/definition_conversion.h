@@ -21,7 +21,7 @@ Result<PlenvoraCalendar> build_calendar_from_definition(const Definition& defini
 Result<Definition> build_definition_from_calendar(const PlenvoraCalendar& calendar);
 
 // Appends one definition per entry, in order.
-void copy_entries_to_definitions(const std::vector<PlenvoraEntry>& entries,
+void copy_entries_to_definitions(const EntryList& entries,
                                  std::vector<EntryDefinition>& target);
 
 }  // namespace plenvora

@@ -121,10 +121,10 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
   if (Status s = check_entry(calendar, id, kind, start, end, capacity); !s.ok()) return s;
   PlenvoraEntry entry{std::move(id), {start, end}, capacity, kind};
   ItemIndex& index = calendar.index;
-  index.sync(calendar);
-  if (const std::optional<std::size_t> place = index.find_entry(entry.id)) {
-    index.replace_entry(calendar.entries, *place, entry);
-    calendar.entries[*place] = std::move(entry);
+  index.sync_ids(calendar.entries);
+  if (const std::optional<std::size_t> slot = index.find_entry(calendar.entries, entry.id)) {
+    index.replace_entry(calendar.entries, *slot);
+    calendar.entries.slot(*slot) = std::move(entry);
   } else {
     calendar.entries.push_back(std::move(entry));
   }
@@ -132,19 +132,19 @@ Status upsert_entry(PlenvoraCalendar& calendar, std::string id, std::uint8_t kin
 }
 
 const PlenvoraEntry* find_entry(const PlenvoraCalendar& calendar, std::string_view id) {
-  const std::optional<std::size_t> place = indexed_items(calendar).find_entry(id);
-  return place ? &calendar.entries[*place] : nullptr;
+  calendar.index.sync_ids(calendar.entries);
+  const std::optional<std::size_t> slot = calendar.index.find_entry(calendar.entries, id);
+  return slot ? &calendar.entries.slot(*slot) : nullptr;
 }
 
 Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id) {
   if (calendar.is_composite()) return runtime_error(std::string(kCompositeRefusal));
   if (is_blank_text(id)) return value_error(std::string(kEmptyEntryId));
   ItemIndex& index = calendar.index;
-  index.sync(calendar);
-  const std::optional<std::size_t> place = index.find_entry(id);
-  if (!place) return false;
-  index.remove_entry(calendar.entries, *place);
-  calendar.entries.erase(calendar.entries.begin() + static_cast<std::ptrdiff_t>(*place));
+  index.sync_ids(calendar.entries);
+  const std::optional<std::size_t> slot = index.find_entry(calendar.entries, id);
+  if (!slot) return false;
+  index.remove_entry(calendar.entries, *slot);
   return true;
 }
 
@@ -179,8 +179,8 @@ const ItemIndex& indexed_items(const PlenvoraCalendar& calendar) {
 
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar) { return calendar; }
 
-std::vector<PlenvoraEntry> clone_entry_list(const std::vector<PlenvoraEntry>& entries) {
-  return entries;
+std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries) {
+  return {entries.begin(), entries.end()};
 }
 
 void extend_calendar_clones(std::vector<PlenvoraCalendar>& target, const ComponentList& members) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component_list.h"
+#include "engine/entry_list.h"
 #include "engine/error.h"
 #include "engine/item_index.h"
 #include "engine/time_window.h"
@@ -40,15 +41,6 @@ struct PlenvoraCapacityWindow {
                                    const PlenvoraCapacityWindow&) = default;
 };
 
-struct PlenvoraEntry {
-  std::string id;         // as given, untrimmed, not blank
-  TimeWindow window;
-  std::int32_t capacity;  // >= 0 for Capacity entries; unchecked otherwise
-  std::uint8_t kind;      // kEntryOpen, kEntryClosed, kEntryCapacity, or any stored byte
-
-  friend bool operator==(const PlenvoraEntry&, const PlenvoraEntry&) = default;
-};
-
 // The calendar record. A non-empty component list makes it a query-only composite whose own
 // lists stay empty. Copies share the members of a composite (they are read-only) and copy
 // everything else; copying and releasing never recurse, so composites nested to any depth never
@@ -61,7 +53,7 @@ struct PlenvoraCalendar {
   std::vector<TimeWindow> open_windows;
   std::vector<TimeWindow> closed_windows;
   std::vector<PlenvoraCapacityWindow> capacity_windows;
-  std::vector<PlenvoraEntry> entries;
+  EntryList entries;
   ComponentList components;
   std::int32_t default_capacity = 1;  // >= 0
   // Derived from the lists; brought up to date by indexed_items, also on a const calendar.
@@ -123,7 +115,7 @@ Result<bool> remove_entry(PlenvoraCalendar& calendar, std::string_view id);
 
 // Copies: every list copied, the members of a composite shared.
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar);
-std::vector<PlenvoraEntry> clone_entry_list(const std::vector<PlenvoraEntry>& entries);
+std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries);
 // Appends a copy of each member, in order.
 void extend_calendar_clones(std::vector<PlenvoraCalendar>& target, const ComponentList& members);
 

@@ -1,5 +1,7 @@
 #include "engine/interval_tree.h"
 
+#include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace plenvora {
@@ -10,12 +12,24 @@ bool key_before(const IndexedItem& a, const IndexedItem& b) noexcept {
   return std::tie(a.window.start, a.list, a.serial) < std::tie(b.window.start, b.list, b.serial);
 }
 
-std::uint32_t next_priority(std::uint64_t& seed) noexcept {
+std::uint64_t next_random(std::uint64_t& seed) noexcept {
   // splitmix64
   std::uint64_t z = (seed += 0x9e3779b97f4a7c15u);
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-  return static_cast<std::uint32_t>(z ^ (z >> 31));
+  return z ^ (z >> 31);
+}
+
+// A priority whose high bits are a height that reaches h with chance 2^-h, as the position
+// heights of a balanced tree do, and whose low bits break ties at random.
+std::uint32_t priority_of_height(std::uint32_t height, std::uint64_t random) noexcept {
+  return (height << 24) | static_cast<std::uint32_t>(random & 0xffffff);
+}
+
+std::uint32_t next_priority(std::uint64_t& seed) noexcept {
+  const std::uint64_t random = next_random(seed);
+  const std::uint32_t bits = static_cast<std::uint32_t>(random >> 32) | 1u << 31;
+  return priority_of_height(static_cast<std::uint32_t>(std::countr_zero(bits)), random);
 }
 
 }  // namespace
@@ -40,6 +54,39 @@ void IntervalTree::clear() noexcept {
   nodes_.clear();
   free_.clear();
   root_ = -1;
+}
+
+void IntervalTree::assign(std::vector<IndexedItem> items) {
+  clear();
+  std::sort(items.begin(), items.end(), key_before);
+  nodes_.reserve(items.size());
+  // The Cartesian tree of the sorted items: the right spine on a stack, each item hung below the
+  // last spine node of higher priority, with the spine nodes it outranks as its left subtree.
+  // Each item's height is that of its position in a balanced tree, so the tree is balanced.
+  std::vector<std::int32_t> spine;
+  for (const IndexedItem& item : items) {
+    const auto fresh = static_cast<std::int32_t>(nodes_.size());
+    const auto height = static_cast<std::uint32_t>(std::countr_zero(nodes_.size() + 1));
+    nodes_.push_back({item, item.window.end, -1, -1,
+                      priority_of_height(height, next_random(seed_))});
+    std::int32_t below = -1;
+    while (!spine.empty() && nodes_[spine.back()].priority < nodes_[fresh].priority) {
+      below = spine.back();
+      spine.pop_back();
+    }
+    nodes_[fresh].left = below;
+    if (!spine.empty()) nodes_[spine.back()].right = fresh;
+    spine.push_back(fresh);
+  }
+  root_ = spine.empty() ? -1 : spine.front();
+  pull_subtree(root_);
+}
+
+void IntervalTree::pull_subtree(std::int32_t n) noexcept {
+  if (n < 0) return;
+  pull_subtree(nodes_[n].left);
+  pull_subtree(nodes_[n].right);
+  pull(n);
 }
 
 void IntervalTree::pull(std::int32_t n) noexcept {
@@ -78,6 +125,8 @@ void IntervalTree::split(std::int32_t n, const IndexedItem& key, std::int32_t& b
   pull(n);
 }
 
+// On the way down every subtree gains the new item, so its reach grows to the item's end at most;
+// only the nodes that a split cuts apart are pulled again.
 std::int32_t IntervalTree::insert(std::int32_t n, std::int32_t fresh) noexcept {
   if (n < 0) return fresh;
   if (nodes_[fresh].priority > nodes_[n].priority) {
@@ -85,15 +134,16 @@ std::int32_t IntervalTree::insert(std::int32_t n, std::int32_t fresh) noexcept {
     pull(fresh);
     return fresh;
   }
+  nodes_[n].reach = std::max(nodes_[n].reach, nodes_[fresh].item.window.end);
   if (key_before(nodes_[fresh].item, nodes_[n].item)) {
     nodes_[n].left = insert(nodes_[n].left, fresh);
   } else {
     nodes_[n].right = insert(nodes_[n].right, fresh);
   }
-  pull(n);
   return n;
 }
 
+// Only a subtree whose reach the removed item gave can reach less without it.
 std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key) noexcept {
   if (n < 0) return n;
   if (key_before(key, nodes_[n].item)) {
@@ -105,7 +155,7 @@ std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key) noexcep
     free_.push_back(n);
     return joined;
   }
-  pull(n);
+  if (nodes_[n].reach == key.window.end) pull(n);
   return n;
 }
 

@@ -42,10 +42,14 @@ constexpr bool listed_before(const IndexedItem& a, const IndexedItem& b) noexcep
 class IntervalTree {
  public:
   void insert(const IndexedItem& item);
-  // Removes the item with this start, list and serial; there must be one.
+  // Removes the item with this start, list and serial, if there is one.
   void erase(const IndexedItem& item);
   void clear() noexcept;
+  // Holds exactly these items from now on: built in one pass over them sorted, which costs much
+  // less than inserting them one by one.
+  void assign(std::vector<IndexedItem> items);
   bool empty() const noexcept { return root_ < 0; }
+  std::size_t size() const noexcept { return nodes_.size() - free_.size(); }
 
   // Calls visit(item) for each item that shares time with [from, to), in start order.
   template <class Visit>
@@ -60,7 +64,8 @@ class IntervalTree {
   }
 
  private:
-  struct Node {
+  // One cache line each, so that a step down the tree touches one line.
+  struct alignas(64) Node {
     IndexedItem item;
     Instant reach;  // the latest end in the subtree
     std::int32_t left;
@@ -81,6 +86,7 @@ class IntervalTree {
   }
 
   void pull(std::int32_t n) noexcept;
+  void pull_subtree(std::int32_t n) noexcept;
   std::int32_t merge(std::int32_t a, std::int32_t b) noexcept;
   // Splits the subtree into the items before the key and the rest.
   void split(std::int32_t n, const IndexedItem& key, std::int32_t& before,

@@ -31,6 +31,12 @@ IndexedItem item_of(const PlenvoraCapacityWindow& window, std::size_t place, Ite
   return {window.window, place, window.capacity, list, 0};
 }
 
+// Past this many changes for each item already in a tree, building it anew costs less than
+// taking the changes in one by one.
+bool worth_rebuilding(std::size_t changes, std::size_t held) {
+  return changes > 64 && changes > held / 8;
+}
+
 // Indexes the items appended to one window list since `indexed`, or all of them when the list
 // is shorter than that. Empty windows hold nothing and are left out.
 template <class Item>
@@ -40,10 +46,30 @@ void sync_list(const std::vector<Item>& items, ItemList list, IntervalTree& tree
     tree.clear();
     indexed = 0;
   }
+  if (worth_rebuilding(items.size() - indexed, tree.size())) {
+    std::vector<IndexedItem> all;
+    all.reserve(items.size());
+    for (std::size_t place = 0; place < items.size(); ++place) {
+      const IndexedItem item = item_of(items[place], place, list);
+      if (!item.window.is_empty()) all.push_back(item);
+    }
+    tree.assign(std::move(all));
+    indexed = items.size();
+  }
   for (; indexed < items.size(); ++indexed) {
     const IndexedItem item = item_of(items[indexed], indexed, list);
     if (!item.window.is_empty()) tree.insert(item);
   }
+}
+
+// The entry as the tree of its effect holds it; nothing for an empty window or a kind that takes
+// no part in evaluation.
+std::optional<std::pair<ItemEffect, IndexedItem>> entry_item(const PlenvoraEntry& entry,
+                                                             std::uint64_t serial) {
+  const std::optional<ItemEffect> effect = effect_of_entry(entry.kind);
+  if (!effect || entry.window.is_empty()) return std::nullopt;
+  return std::pair{*effect, IndexedItem{entry.window, serial, entry.capacity, ItemList::kEntries,
+                                        entry.kind}};
 }
 
 }  // namespace
@@ -55,47 +81,104 @@ void ItemIndex::sync(const PlenvoraCalendar& calendar) {
             trees_[static_cast<int>(ItemEffect::kClosed)][kOwnList], closed_windows_);
   sync_list(calendar.capacity_windows, ItemList::kCapacityWindows,
             trees_[static_cast<int>(ItemEffect::kCapacity)][kOwnList], capacity_windows_);
-  const std::vector<PlenvoraEntry>& entries = calendar.entries;
-  if (entries.size() < entry_serials_.size()) forget_entries();
-  for (std::size_t place = entry_serials_.size(); place < entries.size(); ++place) {
-    const std::uint64_t serial = next_serial_++;
-    entry_serials_.push_back(serial);
-    if (!first_by_id_.try_emplace(entries[place].id, serial).second) repeated_ids_ = true;
-    index_entry(entries[place], serial);
+  sync_ids(calendar.entries);
+  apply_entry_changes(calendar.entries);
+}
+
+void ItemIndex::sync_ids(const EntryList& entries) {
+  if (entries.generation() != entry_generation_ || entries.slot_count() < entry_slots_) {
+    forget_entries();
+    entry_generation_ = entries.generation();
+  }
+  for (; entry_slots_ < entries.slot_count(); ++entry_slots_) {
+    if (!entries.filled(entry_slots_)) continue;
+    if (!ids_.insert(entries, entry_slots_)) repeated_ids_ = true;
+    changed_serials_.push_back(entries.serial(entry_slots_));
   }
 }
 
-std::optional<std::size_t> ItemIndex::find_entry(std::string_view id) const {
-  const auto found = first_by_id_.find(id);
-  if (found == first_by_id_.end()) return std::nullopt;
-  const auto place = std::lower_bound(entry_serials_.begin(), entry_serials_.end(), found->second);
-  return static_cast<std::size_t>(place - entry_serials_.begin());
+// The ids of the whole list, after its slots were renumbered.
+void ItemIndex::index_ids(const EntryList& entries) {
+  ids_.clear();
+  repeated_ids_ = false;
+  for (std::size_t slot = 0; slot < entries.slot_count(); ++slot) {
+    if (entries.filled(slot) && !ids_.insert(entries, slot)) repeated_ids_ = true;
+  }
 }
 
-void ItemIndex::replace_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place,
-                              const PlenvoraEntry& replacement) {
-  unindex_entry(entries[place], entry_serials_[place]);
-  index_entry(replacement, entry_serials_[place]);
-}
-
-void ItemIndex::remove_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place) {
-  const PlenvoraEntry& removed = entries[place];
-  unindex_entry(removed, entry_serials_[place]);
-  const auto first = first_by_id_.find(removed.id);
-  if (first != first_by_id_.end() && first->second == entry_serials_[place]) {
-    // The next entry with the same id, where the list was appended to directly, comes first now.
-    const auto next = !repeated_ids_ ? entries.end()
-                                     : std::find_if(entries.begin() + place + 1, entries.end(),
-                                                    [&](const PlenvoraEntry& e) {
-                                                      return e.id == removed.id;
-                                                    });
-    if (next == entries.end()) {
-      first_by_id_.erase(first);
-    } else {
-      first->second = entry_serials_[next - entries.begin()];
+void ItemIndex::apply_entry_changes(const EntryList& entries) {
+  if (changed_serials_.empty() && stale_items_.empty()) return;
+  IntervalTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
+  std::size_t held = 0;
+  for (const IntervalTree* tree : trees) held += tree->size();
+  std::vector<IndexedItem> items[3];
+  auto take = [&](std::size_t slot) {
+    if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
+      items[static_cast<int>(item->first)].push_back(item->second);
+    }
+  };
+  if (worth_rebuilding(changed_serials_.size() + stale_items_.size(), held)) {
+    for (std::size_t slot = 0; slot < entries.slot_count(); ++slot) {
+      if (entries.filled(slot)) take(slot);
+    }
+    for (int effect = 0; effect < 3; ++effect) trees[effect]->assign(std::move(items[effect]));
+  } else {
+    for (const IndexedItem& stale : stale_items_) {
+      trees[static_cast<int>(*effect_of_entry(stale.kind))]->erase(stale);
+    }
+    std::sort(changed_serials_.begin(), changed_serials_.end());
+    changed_serials_.erase(std::unique(changed_serials_.begin(), changed_serials_.end()),
+                           changed_serials_.end());
+    for (const std::uint64_t serial : changed_serials_) {
+      // An entry removed since has no slot with its serial.
+      const std::size_t slot = entries.slot_of(serial);
+      if (slot < entries.slot_count() && entries.serial(slot) == serial && entries.filled(slot)) {
+        take(slot);
+      }
+    }
+    for (int effect = 0; effect < 3; ++effect) {
+      for (const IndexedItem& item : items[effect]) trees[effect]->insert(item);
     }
   }
-  entry_serials_.erase(entry_serials_.begin() + place);
+  // Free what a long run of edits left, so that an index at rest holds only its trees.
+  changed_serials_ = {};
+  stale_items_ = {};
+}
+
+std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
+                                                 std::string_view id) const {
+  return ids_.find(entries, id);
+}
+
+void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot) {
+  if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
+    stale_items_.push_back(item->second);
+  }
+  changed_serials_.push_back(entries.serial(slot));
+}
+
+void ItemIndex::remove_entry(EntryList& entries, std::size_t slot) {
+  const PlenvoraEntry& removed = entries.slot(slot);
+  if (auto item = entry_item(removed, entries.serial(slot))) stale_items_.push_back(item->second);
+  // The next entry with the same id, where the list was appended to directly, comes first now.
+  std::size_t next = slot + 1;
+  while (repeated_ids_ && next < entries.slot_count() &&
+         !(entries.filled(next) && entries.slot(next).id == removed.id)) {
+    ++next;
+  }
+  if (repeated_ids_ && next < entries.slot_count()) {
+    ids_.move(entries, slot, next);
+  } else {
+    ids_.erase(entries, slot);
+  }
+  const std::uint64_t generation = entries.generation();
+  entries.remove_slot(slot);
+  // Closing the empty slots renumbers them but keeps every serial: the trees stay whole.
+  if (entries.generation() != generation) {
+    index_ids(entries);
+    entry_slots_ = entries.slot_count();
+    entry_generation_ = entries.generation();
+  }
 }
 
 void ItemIndex::forget(ItemList list) {
@@ -118,24 +201,12 @@ void ItemIndex::forget(ItemList list) {
   }
 }
 
-void ItemIndex::index_entry(const PlenvoraEntry& entry, std::uint64_t serial) {
-  const std::optional<ItemEffect> effect = effect_of_entry(entry.kind);
-  if (!effect || entry.window.is_empty()) return;
-  trees_[static_cast<int>(*effect)][kEntryList].insert(
-      {entry.window, serial, entry.capacity, ItemList::kEntries, entry.kind});
-}
-
-void ItemIndex::unindex_entry(const PlenvoraEntry& entry, std::uint64_t serial) {
-  const std::optional<ItemEffect> effect = effect_of_entry(entry.kind);
-  if (!effect || entry.window.is_empty()) return;
-  trees_[static_cast<int>(*effect)][kEntryList].erase(
-      {entry.window, serial, entry.capacity, ItemList::kEntries, entry.kind});
-}
-
 void ItemIndex::forget_entries() {
   for (auto& trees : trees_) trees[kEntryList].clear();
-  entry_serials_.clear();
-  first_by_id_.clear();
+  entry_slots_ = 0;
+  changed_serials_.clear();
+  stale_items_.clear();
+  ids_.clear();
   repeated_ids_ = false;
 }
 

@@ -3,29 +3,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/entry_ids.h"
 #include "engine/interval_tree.h"
 
 namespace plenvora {
 
 struct PlenvoraCalendar;
-struct PlenvoraEntry;
 
 // What a one-off item does where it holds.
 enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
 
 // The one-off items of a simple calendar by time, and its entries by id: derived from the
-// record's lists, which stay what decides and what is written. Appended items are taken in at
-// the next look-up (sync); an edit that replaces, removes or clears tells the index itself.
+// record's lists, which stay what decides and what is written. An edit that replaces, removes or
+// clears tells the index; the ids follow at once, while the items by time are taken in at the next
+// look-up (sync): one by one, or, when many changed since, by building the trees anew, so that a
+// run of edits costs no tree work per edit.
 class ItemIndex {
  public:
-  // Takes in the items appended to the lists since the last sync; re-indexes a list found
-  // shorter than what was indexed of it.
+  // Takes in every change to the lists since the last sync, appended items included; re-indexes
+  // a list found shorter than what was indexed of it.
   void sync(const PlenvoraCalendar& calendar);
+  // Takes in the entries appended since, by id only: enough for the entry edits.
+  void sync_ids(const EntryList& entries);
 
   // Calls visit(item) for each item with the effect that shares time with [from, to): first
   // those of the calendar's own window list, then the entries, each in start order.
@@ -43,38 +45,34 @@ class ItemIndex {
     for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
   }
 
-  // The place in the entry list of the first entry with exactly this id. Needs a sync first.
-  std::optional<std::size_t> find_entry(std::string_view id) const;
+  // The slot of the first entry with exactly this id. Needs sync_ids first.
+  std::optional<std::size_t> find_entry(const EntryList& entries, std::string_view id) const;
 
-  // Before entries[place] is replaced by an entry with the same id.
-  void replace_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place,
-                     const PlenvoraEntry& replacement);
-  // Before entries[place] is removed.
-  void remove_entry(const std::vector<PlenvoraEntry>& entries, std::size_t place);
+  // Before the entry in the slot is replaced by one with the same id.
+  void replace_entry(const EntryList& entries, std::size_t slot);
+  // Removes the entry in the slot from the index and from the list. Needs sync_ids first.
+  void remove_entry(EntryList& entries, std::size_t slot);
 
   // After the list is emptied.
   void forget(ItemList list);
 
  private:
-  struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view id) const noexcept {
-      return std::hash<std::string_view>{}(id);
-    }
-  };
-
-  void index_entry(const PlenvoraEntry& entry, std::uint64_t serial);
-  void unindex_entry(const PlenvoraEntry& entry, std::uint64_t serial);
   void forget_entries();
+  void index_ids(const EntryList& entries);
+  // Brings the entry trees up to date with the changed entries.
+  void apply_entry_changes(const EntryList& entries);
 
   // By effect: the items of the calendar's own list, then those of its entries.
   IntervalTree trees_[3][2];
   std::size_t open_windows_ = 0;  // how many items of each window list are indexed
   std::size_t closed_windows_ = 0;
   std::size_t capacity_windows_ = 0;
-  std::vector<std::uint64_t> entry_serials_;  // of the indexed entries, in list order, rising
-  std::uint64_t next_serial_ = 0;
-  std::unordered_map<std::string, std::uint64_t, IdHash, std::equal_to<>> first_by_id_;
+  std::size_t entry_slots_ = 0;  // how many slots of the entry list the ids cover
+  std::uint64_t entry_generation_ = 0;  // of the entry list when they were
+  // Not yet in the trees: the serials of entries appended or replaced, and the items to take out.
+  std::vector<std::uint64_t> changed_serials_;
+  std::vector<IndexedItem> stale_items_;
+  EntryIds ids_;
   bool repeated_ids_ = false;  // a list appended to directly may repeat an id
 };
 

@@ -105,8 +105,16 @@ class WeeklyWork {
     week_total_ += to - from;
   }
 
-  // The working time in [anchor, t), in nanoseconds.
+  // The working time in [anchor, t), in nanoseconds. Pieces that follow each other share their
+  // bound, so the last answer is kept.
   __int128 before(const Instant& t) const {
+    if (t == last_instant_ && last_total_ >= 0) return last_total_;
+    last_instant_ = t;
+    last_total_ = count_before(t);
+    return last_total_;
+  }
+
+  __int128 count_before(const Instant& t) const {
     const Duration offset = t - anchor_;
     const std::int64_t weeks = offset.seconds / kWeekSeconds;
     const std::int64_t rest =
@@ -120,6 +128,8 @@ class WeeklyWork {
   }
 
   Instant anchor_;
+  mutable Instant last_instant_{};
+  mutable __int128 last_total_ = -1;
   std::vector<WeekSpan> spans_;  // sorted, disjoint
   std::int64_t week_total_ = 0;
 };
@@ -241,8 +251,7 @@ class ItemPieces {
 class Weeks {
  public:
   Weeks(const PlenvoraCalendar& calendar, const Instant& anchor)
-      : rules_(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor),
-        unbroken_({{0, kWeekNanos}}, week_spans(calendar.break_rules), anchor) {}
+      : Weeks(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor) {}
 
   Duration working(const Instant& from, const Instant& to, const PieceState& state) const {
     if (state.closed || state.capacity <= 0) return Duration::zero();
@@ -255,6 +264,10 @@ class Weeks {
   }
 
  private:
+  Weeks(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
+        const Instant& anchor)
+      : rules_(open, breaks, anchor), unbroken_({{0, kWeekNanos}}, breaks, anchor) {}
+
   WeeklyWork rules_;
   WeeklyWork unbroken_;
 };

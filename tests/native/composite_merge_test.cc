@@ -85,7 +85,7 @@ class CompositeGenerator {
         PlenvoraCalendar zero = gen_.simple();
         zero.default_capacity = 0;
         zero.capacity_windows.clear();
-        std::erase_if(zero.entries, [](const PlenvoraEntry& e) { return e.kind == kEntryCapacity; });
+        zero.entries.erase_if([](const PlenvoraEntry& e) { return e.kind == kEntryCapacity; });
         made = ComponentList::make_member(std::move(zero));
         break;
       }

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 #include "engine/capacity.h"
+#include "engine/entry_ids.h"
 #include "engine/instant_queries.h"
 #include "engine/range_queries.h"
 #include "engine/timeline.h"
@@ -157,6 +159,23 @@ std::optional<Instant> plain_advance(const PlenvoraCalendar& c, const TimeWindow
     amount = amount - w.length();
   }
   return std::nullopt;
+}
+
+// The steps of a working-time trace: the plain working windows of each week-long chunk of the
+// search, taken until `amount` is used up.
+std::vector<WorkingTimeTraceStep> plain_steps(const PlenvoraCalendar& c, const TimeWindow& range,
+                                              Duration amount) {
+  std::vector<WorkingTimeTraceStep> steps;
+  for (const TimeWindow& chunk : split_search_range(range.start, range.end, Duration::zero())) {
+    for (const TimeWindow& w : plain_windows(c, chunk, 1)) {
+      // A window holding a leap second can end no later than it starts, and gives no step.
+      const Duration taken = std::min(amount, w.length());
+      if (Duration::zero() < taken) steps.push_back({{w.start, w.start + taken}, taken});
+      if (amount <= w.length()) return steps;
+      amount = amount - w.length();
+    }
+  }
+  return steps;
 }
 
 std::optional<TimeWindow> plain_slot(const PlenvoraCalendar& c, const TimeWindow& range,
@@ -325,6 +344,7 @@ void expect_plain_answers(const PlenvoraCalendar& c, ManyItems& gen, const TimeW
     ASSERT_EQ(added.value(), *expected);
     const WorkingTimeTrace trace = must(build_work_trace(c, range.start, amount, range.end));
     ASSERT_EQ(trace.result, *expected);
+    ASSERT_EQ(trace.steps, plain_steps(c, range, amount));
   }
   ASSERT_EQ(must(search_first_slot(c, range.start, amount, minimum, range.end)),
             plain_slot(c, range, amount, minimum));
@@ -419,6 +439,29 @@ TEST(ItemIndex, FindsEntriesByIdThroughEdits) {
                          [&](const PlenvoraEntry& e) { return e.id == id; });
     ASSERT_EQ(found == nullptr, first == plain.end());
     if (found != nullptr) ASSERT_EQ(found, &c.entries[first - plain.begin()]);
+  }
+}
+
+// The id table against a map, through insertions and removals that wrap around its end.
+TEST(EntryIds, FindsWhatAMapFinds) {
+  std::mt19937_64 rng(8);
+  EntryList entries;
+  for (int i = 0; i < 3000; ++i) entries.push_back({"id" + std::to_string(i), {}, 0, 0});
+  EntryIds ids;
+  std::map<std::string, std::size_t> plain;
+  for (int round = 0; round < 20'000; ++round) {
+    const std::size_t slot = rng() % entries.slot_count();
+    const std::string& id = entries.slot(slot).id;
+    if (plain.count(id) != 0 && rng() % 2 == 0) {
+      ids.erase(entries, slot);
+      plain.erase(id);
+    } else {
+      ASSERT_EQ(ids.insert(entries, slot), plain.emplace(id, slot).second);
+    }
+    const std::size_t probe = rng() % entries.slot_count();
+    const auto found = plain.find(entries.slot(probe).id);
+    ASSERT_EQ(ids.find(entries, entries.slot(probe).id),
+              found == plain.end() ? std::nullopt : std::optional<std::size_t>(found->second));
   }
 }
 

@@ -111,8 +111,7 @@ TEST(CollectCapacityWindows, AgreesWithTheCapacityTimeline) {
     PlenvoraCalendar calendar = gen.calendar();
     if (gen.below(2) == 0 && !calendar.is_composite()) {
       calendar.capacity_windows.clear();
-      std::erase_if(calendar.entries,
-                    [](const PlenvoraEntry& e) { return e.kind == kEntryCapacity; });
+      calendar.entries.erase_if([](const PlenvoraEntry& e) { return e.kind == kEntryCapacity; });
     }
     const TimeWindow range = gen.range();
     const std::int32_t minimum = 1 + gen.below(3);
