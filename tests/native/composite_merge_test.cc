@@ -129,6 +129,22 @@ TEST(CompositeMerge, DistinctMembersOnceInMemberOrder) {
   EXPECT_EQ(distinct_simple_members(*shared), std::vector<const PlenvoraCalendar*>{shared.get()});
 }
 
+// Each level holds the one below twice, 100,000 deep, as repeated composition of a calendar with
+// itself builds it: evaluation meets the one simple member once, and the release never recurses.
+TEST(CompositeMerge, SelfSharedNestingIsIterative) {
+  ComponentList::Member level = ComponentList::make_member(office_calendar());
+  for (int i = 0; i < 100'000; ++i) {
+    PlenvoraCalendar next;
+    next.components.push_back(level);
+    next.components.push_back(std::move(level));
+    level = ComponentList::make_member(std::move(next));
+  }
+  EXPECT_EQ(distinct_simple_members(*level).size(), 1u);
+  EXPECT_EQ(capacity_at(*level, day_at(1, 10)), 1);
+  EXPECT_EQ(build_capacity_timeline(*level, day_at(1, 0), day_at(3, 0)).value(),
+            build_capacity_timeline(office_calendar(), day_at(1, 0), day_at(3, 0)).value());
+}
+
 // The merged evaluation answers exactly as the plain one: the timeline, the windows at each
 // capacity, the capacity at instants and the working duration, on ranges of every length.
 TEST(CompositeMerge, AgreesWithThePlainEvaluation) {
