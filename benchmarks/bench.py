@@ -69,6 +69,26 @@ def measure(op, inputs, chunk=CHUNK, budget=None, scale=1):
     return statistics.median(per_op), answers, (_status_kib("VmHWM") - base) * 1024
 
 
+def measure_alternating(op, first, second, chunk=CHUNK):
+    """measure() of op over two lists of inputs of the same length, a chunk of each in turn, so
+    that both meet the same load on a shared machine. Returns the two timings; each reports the
+    peak memory growth of the whole run."""
+    gc.collect()
+    with open("/proc/self/clear_refs", "w") as refs:
+        refs.write("5")
+    base = _status_kib("VmRSS")
+    answers, per_op = ([], []), ([], [])
+    for i in range(0, len(first), chunk):
+        for side, inputs in enumerate((first, second)):
+            part = inputs[i:i + chunk]
+            t0 = time.perf_counter()
+            out = [op(*x) for x in part]
+            per_op[side].append((time.perf_counter() - t0) / len(part))
+            answers[side].extend(out)
+    peak = (_status_kib("VmHWM") - base) * 1024
+    return tuple((statistics.median(per_op[side]), answers[side], peak) for side in (0, 1))
+
+
 def fmt_time(seconds):
     for unit, size in (("s", 1), ("ms", 1e-3), ("µs", 1e-6)):
         if seconds >= size:

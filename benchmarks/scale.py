@@ -39,8 +39,7 @@ def compare_week_questions(workload, label, loaded, plain, alike):
     answer the same."""
     chunk = max(1, len(loaded) // 20)  # a median over 20 chunks, however few the questions
     for name, question in week_questions().items():
-        small = measure(question, plain, chunk)
-        big = measure(question, loaded, chunk)
+        small, big = bench.measure_alternating(question, plain, loaded, chunk)
         same = not alike or big[1] == small[1]
         row(len(plain), f"{name}, without them", small)
         ratio = row(len(loaded), f"{name}, {label}", big, small)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,9 +54,9 @@ std::int32_t simple_capacity_at(const PlenvoraCalendar& calendar, const Instant&
   if (any_rule_matches(calendar.break_rules, t) || any_item_holds(index, ItemEffect::kClosed, t)) {
     return 0;
   }
-  const IndexedItem* last = nullptr;
+  std::optional<IndexedItem> last;
   index.holding(ItemEffect::kCapacity, t, [&](const IndexedItem& item) {
-    if (last == nullptr || takes_precedence(item, *last)) last = &item;
+    if (!last || takes_precedence(item, *last)) last = item;
   });
   return last ? last->capacity : calendar.default_capacity;
 }

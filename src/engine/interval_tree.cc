@@ -2,15 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 
 namespace plenvora {
 namespace {
-
-// The tree's key: start, then list, then serial; unique among the items of a calendar.
-bool key_before(const IndexedItem& a, const IndexedItem& b) noexcept {
-  return std::tie(a.window.start, a.list, a.serial) < std::tie(b.window.start, b.list, b.serial);
-}
 
 std::uint64_t next_random(std::uint64_t& seed) noexcept {
   // splitmix64
@@ -48,45 +42,16 @@ void IntervalTree::insert(const IndexedItem& item) {
   root_ = insert(root_, fresh);
 }
 
-void IntervalTree::erase(const IndexedItem& item) { root_ = erase(root_, item); }
+bool IntervalTree::erase(const IndexedItem& item) {
+  bool found = false;
+  root_ = erase(root_, item, found);
+  return found;
+}
 
 void IntervalTree::clear() noexcept {
-  nodes_.clear();
-  free_.clear();
+  nodes_ = {};
+  free_ = {};
   root_ = -1;
-}
-
-void IntervalTree::assign(std::vector<IndexedItem> items) {
-  clear();
-  std::sort(items.begin(), items.end(), key_before);
-  nodes_.reserve(items.size());
-  // The Cartesian tree of the sorted items: the right spine on a stack, each item hung below the
-  // last spine node of higher priority, with the spine nodes it outranks as its left subtree.
-  // Each item's height is that of its position in a balanced tree, so the tree is balanced.
-  std::vector<std::int32_t> spine;
-  for (const IndexedItem& item : items) {
-    const auto fresh = static_cast<std::int32_t>(nodes_.size());
-    const auto height = static_cast<std::uint32_t>(std::countr_zero(nodes_.size() + 1));
-    nodes_.push_back({item, item.window.end, -1, -1,
-                      priority_of_height(height, next_random(seed_))});
-    std::int32_t below = -1;
-    while (!spine.empty() && nodes_[spine.back()].priority < nodes_[fresh].priority) {
-      below = spine.back();
-      spine.pop_back();
-    }
-    nodes_[fresh].left = below;
-    if (!spine.empty()) nodes_[spine.back()].right = fresh;
-    spine.push_back(fresh);
-  }
-  root_ = spine.empty() ? -1 : spine.front();
-  pull_subtree(root_);
-}
-
-void IntervalTree::pull_subtree(std::int32_t n) noexcept {
-  if (n < 0) return;
-  pull_subtree(nodes_[n].left);
-  pull_subtree(nodes_[n].right);
-  pull(n);
 }
 
 void IntervalTree::pull(std::int32_t n) noexcept {
@@ -144,15 +109,16 @@ std::int32_t IntervalTree::insert(std::int32_t n, std::int32_t fresh) noexcept {
 }
 
 // Only a subtree whose reach the removed item gave can reach less without it.
-std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key) noexcept {
+std::int32_t IntervalTree::erase(std::int32_t n, const IndexedItem& key, bool& found) noexcept {
   if (n < 0) return n;
   if (key_before(key, nodes_[n].item)) {
-    nodes_[n].left = erase(nodes_[n].left, key);
+    nodes_[n].left = erase(nodes_[n].left, key, found);
   } else if (key_before(nodes_[n].item, key)) {
-    nodes_[n].right = erase(nodes_[n].right, key);
+    nodes_[n].right = erase(nodes_[n].right, key, found);
   } else {
     const std::int32_t joined = merge(nodes_[n].left, nodes_[n].right);
     free_.push_back(n);
+    found = true;
     return joined;
   }
   if (nodes_[n].reach == key.window.end) pull(n);

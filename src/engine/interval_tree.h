@@ -3,38 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/time_window.h"
+#include "engine/indexed_item.h"
 
 namespace plenvora {
-
-// Where an indexed item comes from, in the order in which matches report the lists.
-enum class ItemList : std::uint8_t { kOpenWindows, kClosedWindows, kEntries, kCapacityWindows };
-
-// A one-off item of a calendar as the index keeps it: its window, where it stands in its list
-// (serials grow with the place in the list and are never reused while the item stays), and what
-// evaluation needs of it, so that a query never reads the lists.
-struct IndexedItem {
-  TimeWindow window;  // not empty
-  std::uint64_t serial;
-  std::int32_t capacity;
-  ItemList list;
-  std::uint8_t kind;  // an entry's kind
-};
-
-// Whether a sets the capacity over b where both hold: entries over capacity windows, and within
-// a list the one added later.
-constexpr bool takes_precedence(const IndexedItem& a, const IndexedItem& b) noexcept {
-  const bool a_entry = a.list == ItemList::kEntries;
-  const bool b_entry = b.list == ItemList::kEntries;
-  if (a_entry != b_entry) return a_entry;
-  return a.serial > b.serial;
-}
-
-// The order in which the lists hold the items: list, then serial.
-constexpr bool listed_before(const IndexedItem& a, const IndexedItem& b) noexcept {
-  if (a.list != b.list) return a.list < b.list;
-  return a.serial < b.serial;
-}
 
 // Items ordered by start, each subtree knowing the latest end in it, so that the items reaching
 // into a range are found in O(log n + k) expected time. A treap over a node pool: insertions and
@@ -42,14 +13,18 @@ constexpr bool listed_before(const IndexedItem& a, const IndexedItem& b) noexcep
 class IntervalTree {
  public:
   void insert(const IndexedItem& item);
-  // Removes the item with this start, list and serial, if there is one.
-  void erase(const IndexedItem& item);
+  // Removes the item with this start, list and serial; answers whether there was one.
+  bool erase(const IndexedItem& item);
+  // Empties the tree and frees its storage.
   void clear() noexcept;
-  // Holds exactly these items from now on: built in one pass over them sorted, which costs much
-  // less than inserting them one by one.
-  void assign(std::vector<IndexedItem> items);
   bool empty() const noexcept { return root_ < 0; }
   std::size_t size() const noexcept { return nodes_.size() - free_.size(); }
+
+  // Calls visit(item) for each item, in index order.
+  template <class Visit>
+  void each(Visit&& visit) const {
+    each(root_, visit);
+  }
 
   // Calls visit(item) for each item that shares time with [from, to), in start order.
   template <class Visit>
@@ -85,14 +60,21 @@ class IntervalTree {
     }
   }
 
+  template <class Visit>
+  void each(std::int32_t n, Visit& visit) const {
+    for (; n >= 0; n = nodes_[n].right) {
+      each(nodes_[n].left, visit);
+      visit(nodes_[n].item);
+    }
+  }
+
   void pull(std::int32_t n) noexcept;
-  void pull_subtree(std::int32_t n) noexcept;
   std::int32_t merge(std::int32_t a, std::int32_t b) noexcept;
   // Splits the subtree into the items before the key and the rest.
   void split(std::int32_t n, const IndexedItem& key, std::int32_t& before,
              std::int32_t& rest) noexcept;
   std::int32_t insert(std::int32_t n, std::int32_t fresh) noexcept;
-  std::int32_t erase(std::int32_t n, const IndexedItem& key) noexcept;
+  std::int32_t erase(std::int32_t n, const IndexedItem& key, bool& found) noexcept;
 
   std::vector<Node> nodes_;
   std::vector<std::int32_t> free_;

@@ -40,7 +40,7 @@ bool worth_rebuilding(std::size_t changes, std::size_t held) {
 // Indexes the items appended to one window list since `indexed`, or all of them when the list
 // is shorter than that. Empty windows hold nothing and are left out.
 template <class Item>
-void sync_list(const std::vector<Item>& items, ItemList list, IntervalTree& tree,
+void sync_list(const std::vector<Item>& items, ItemList list, ItemTree& tree,
                std::size_t& indexed) {
   if (items.size() < indexed) {
     tree.clear();
@@ -108,9 +108,9 @@ void ItemIndex::index_ids(const EntryList& entries) {
 
 void ItemIndex::apply_entry_changes(const EntryList& entries) {
   if (changed_serials_.empty() && stale_items_.empty()) return;
-  IntervalTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
+  ItemTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
   std::size_t held = 0;
-  for (const IntervalTree* tree : trees) held += tree->size();
+  for (const ItemTree* tree : trees) held += tree->size();
   std::vector<IndexedItem> items[3];
   auto take = [&](std::size_t slot) {
     if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/entry_ids.h"
-#include "engine/interval_tree.h"
+#include "engine/item_tree.h"
 
 namespace plenvora {
 
@@ -30,11 +30,11 @@ class ItemIndex {
   void sync_ids(const EntryList& entries);
 
   // Calls visit(item) for each item with the effect that shares time with [from, to): first
-  // those of the calendar's own window list, then the entries, each in start order.
+  // those of the calendar's own window list, then the entries, each in no set order.
   template <class Visit>
   void overlapping(ItemEffect effect, const Instant& from, const Instant& to,
                    Visit&& visit) const {
-    for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) {
+    for (const ItemTree& tree : trees_[static_cast<int>(effect)]) {
       tree.overlapping(from, to, visit);
     }
   }
@@ -42,7 +42,7 @@ class ItemIndex {
   // Calls visit(item) for each item with the effect that holds t.
   template <class Visit>
   void holding(ItemEffect effect, const Instant& t, Visit&& visit) const {
-    for (const IntervalTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
+    for (const ItemTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
   }
 
   // The slot of the first entry with exactly this id. Needs sync_ids first.
@@ -63,7 +63,7 @@ class ItemIndex {
   void apply_entry_changes(const EntryList& entries);
 
   // By effect: the items of the calendar's own list, then those of its entries.
-  IntervalTree trees_[3][2];
+  ItemTree trees_[3][2];
   std::size_t open_windows_ = 0;  // how many items of each window list are indexed
   std::size_t closed_windows_ = 0;
   std::size_t capacity_windows_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -64,13 +65,21 @@ std::vector<WeekSpan> week_spans(const std::vector<PlenvoraWeeklyRule>& rules) {
   return spans;
 }
 
+// Working time as whole weeks of one WeeklyWork and nanoseconds: pieces add up in plain integers
+// and become a duration once.
+struct WeekCount {
+  std::int64_t weeks = 0;
+  std::int64_t nanos = 0;  // any sign, folded into weeks before it nears the 64-bit bound
+};
+
 // The time of a week's open spans less its breaks, repeated every week, counted from a midnight
-// that starts a week. Rule times carry no leap second.
+// that starts a week. Rule times carry no leap second, nor do the instants it is asked about.
 class WeeklyWork {
  public:
-  WeeklyWork(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
+  WeeklyWork(std::span<const WeekSpan> open, std::span<const WeekSpan> breaks,
              const Instant& anchor)
       : anchor_(anchor) {
+    spans_.reserve(open.size() + breaks.size());
     // Both lists are sorted and disjoint: walk them together, cutting each break out.
     auto next_break = breaks.begin();
     for (const auto& [start, end] : open) {
@@ -84,14 +93,31 @@ class WeeklyWork {
     }
   }
 
-  // The working time in [from, to); anchor <= from <= to.
-  Duration within(const Instant& from, const Instant& to) const { return before(to) - before(from); }
+  // Adds the working time in [from, to) to the count; anchor <= from <= to.
+  void count_within(const Instant& from, const Instant& to, WeekCount& count) const {
+    const WeekCount a = count_before(from);
+    const WeekCount b = count_before(to);
+    count.weeks += b.weeks - a.weeks;
+    count.nanos += b.nanos - a.nanos;  // each in [0, kWeekNanos]
+    constexpr std::int64_t kFoldAt = std::int64_t{1} << 62;
+    if (count.nanos > kFoldAt || count.nanos < -kFoldAt) {
+      count.weeks += count.nanos / week_total_;
+      count.nanos %= week_total_;
+    }
+  }
+
+  Duration duration(const WeekCount& count) const {
+    // The date range holds fewer than 2^25 weeks, so neither product leaves 64 bits.
+    return make_duration(count.weeks * (week_total_ / kNanosPerSecond),
+                         count.weeks * (week_total_ % kNanosPerSecond) + count.nanos);
+  }
 
   // The earliest instant t at which the working time in [from, t) reaches amount; anchor <= from,
   // amount above 0 and at most the working time that follows from.
   Instant reach(const Instant& from, const Duration& amount) const {
     // The week in which the target is reached: that many whole weeks give less than it.
-    const auto [weeks, short_of_target] = divide(before(from) + amount - Duration{0, 1}, week_total_);
+    const Duration before = duration(count_before(from));
+    const auto [weeks, short_of_target] = divide(before + amount - Duration{0, 1}, week_total_);
     std::int64_t rest = short_of_target + 1;  // (0, week_total_]
     auto span = spans_.begin();
     while (span->second - span->first < rest) {
@@ -107,32 +133,20 @@ class WeeklyWork {
     week_total_ += to - from;
   }
 
-  // The working time in [anchor, t). Pieces that follow each other share their bound, so the
-  // last answer is kept.
-  Duration before(const Instant& t) const {
-    if (last_total_ && t == last_instant_) return *last_total_;
-    last_instant_ = t;
-    last_total_ = count_before(t);
-    return *last_total_;
-  }
-
-  Duration count_before(const Instant& t) const {
-    const Duration offset = t - anchor_;
-    const std::int64_t weeks = offset.seconds / kWeekSeconds;
-    const std::int64_t rest =
-        (offset.seconds - weeks * kWeekSeconds) * kNanosPerSecond + offset.nanos;
-    // Whole weeks: the date range holds fewer than 2^25, so neither part leaves 64 bits.
-    std::int64_t nanos = weeks * (week_total_ % kNanosPerSecond);
+  // The working time in [anchor, t): the whole weeks before t, and the time of t's week before it.
+  WeekCount count_before(const Instant& t) const {
+    const std::int64_t days = std::int64_t{t.date.days} - anchor_.date.days;
+    const std::int64_t weeks = days / 7;
+    const std::int64_t rest = (days - 7 * weeks) * kDayNanos + nanos_of(t.time);
+    std::int64_t nanos = 0;
     for (const auto& [from, to] : spans_) {
       if (rest <= from) break;
       nanos += std::min(rest, to) - from;
     }
-    return make_duration(weeks * (week_total_ / kNanosPerSecond), nanos);
+    return {weeks, nanos};
   }
 
   Instant anchor_;
-  mutable Instant last_instant_{};
-  mutable std::optional<Duration> last_total_;
   std::vector<WeekSpan> spans_;  // sorted, disjoint
   std::int64_t week_total_ = 0;
 };
@@ -210,6 +224,8 @@ class ItemPieces {
   }
 
  private:
+  static constexpr std::size_t kUsualBounds = 16;  // those of a short range's few items
+
   struct Bound {
     Instant at;
     std::uint32_t rank;  // of a capacity item: its place in precedence order
@@ -219,6 +235,7 @@ class ItemPieces {
 
   ItemPieces(const PlenvoraCalendar& calendar, const TimeWindow& range)
       : range_(range), default_(calendar.default_capacity) {
+    bounds_.reserve(kUsualBounds);
     const ItemIndex& index = indexed_items(calendar);
     for (ItemEffect effect : {ItemEffect::kOpen, ItemEffect::kClosed}) {
       index.overlapping(effect, range.start, range.end,
@@ -256,9 +273,30 @@ class Weeks {
   Weeks(const PlenvoraCalendar& calendar, const Instant& anchor)
       : Weeks(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor) {}
 
+  // Working time counted by the WeeklyWork that gives it.
+  struct Count {
+    WeekCount rules;
+    WeekCount unbroken;
+  };
+
+  void count(const Instant& from, const Instant& to, const PieceState& state,
+             Count& count) const {
+    if (state.closed || state.capacity <= 0) return;
+    if (state.opened) {
+      unbroken_.count_within(from, to, count.unbroken);
+    } else {
+      rules_.count_within(from, to, count.rules);
+    }
+  }
+
+  Duration duration(const Count& count) const {
+    return rules_.duration(count.rules) + unbroken_.duration(count.unbroken);
+  }
+
   Duration working(const Instant& from, const Instant& to, const PieceState& state) const {
-    if (state.closed || state.capacity <= 0) return Duration::zero();
-    return (state.opened ? unbroken_ : rules_).within(from, to);
+    Count piece;
+    count(from, to, state, piece);
+    return duration(piece);
   }
 
   // Where amount runs out from `from` on, within a piece that holds at least that much.
@@ -269,7 +307,9 @@ class Weeks {
  private:
   Weeks(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
         const Instant& anchor)
-      : rules_(open, breaks, anchor), unbroken_({{0, kWeekNanos}}, breaks, anchor) {}
+      : rules_(open, breaks, anchor), unbroken_(kWholeWeek, breaks, anchor) {}
+
+  static constexpr WeekSpan kWholeWeek[] = {{0, kWeekNanos}};
 
   WeeklyWork rules_;
   WeeklyWork unbroken_;
@@ -319,12 +359,12 @@ std::optional<Duration> sum_simple_working_duration(const PlenvoraCalendar& cale
   const std::optional<ItemPieces> pieces = ItemPieces::of(calendar, range);
   if (!pieces) return std::nullopt;
   const Weeks weeks(calendar, week_anchor(start));
-  Duration total = Duration::zero();
+  Weeks::Count count;
   pieces->visit([&](const Instant& a, const Instant& b, const PieceState& state) {
-    total = total + weeks.working(a, b, state);
+    weeks.count(a, b, state, count);
     return false;
   });
-  return total;
+  return weeks.duration(count);
 }
 
 std::optional<WorkEnd> advance_simple_working_time(const PlenvoraCalendar& calendar,

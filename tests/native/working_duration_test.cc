@@ -47,6 +47,24 @@ TEST(WorkingDuration, ShortcutTakesTheWeeklyRulesOverAYear) {
   EXPECT_EQ(*sum, timeline_total(calendar, year));
 }
 
+// Thousands of pieces from Sunday midnight to late on Saturday, each nearly a week of rules long:
+// their partial weeks add up past what a plain count of nanoseconds holds.
+TEST(WorkingDuration, SumOfManyLongPiecesStaysExact) {
+  PlenvoraCalendar calendar;
+  for (std::uint8_t day = 0; day <= 6; ++day) (void)insert_open_rule(calendar, day, hm(0), hm(23));
+  const Instant sunday = day_at(0, 0) - Duration::from_seconds(86400 * day_at(0, 0).date.weekday());
+  constexpr std::int64_t kWeeks = 17000;
+  for (std::int64_t week = 0; week < kWeeks; ++week) {
+    const Instant saturday = sunday + Duration::from_seconds(86400 * (7 * week + 6));
+    (void)insert_closed_window(calendar, saturday + Duration::from_seconds(22 * 3600 + 1800),
+                               saturday + Duration::from_seconds(86400));
+  }
+  const TimeWindow range{sunday, sunday + Duration::from_seconds(86400 * 7 * kWeeks)};
+  const std::optional<Duration> sum = sum_simple_working_duration(calendar, range.start, range.end);
+  ASSERT_TRUE(sum.has_value());
+  EXPECT_EQ(*sum, timeline_total(calendar, range));
+}
+
 // The trace walks the working windows chunk by chunk; the addition takes whole weeks at once.
 // Durations and search ends reach from within a day to months past the generated items.
 TEST(WorkingDuration, AdditionAgreesWithTheChunkedWalk) {

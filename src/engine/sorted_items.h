@@ -1,0 +1,145 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/indexed_item.h"
+
+namespace plenvora {
+
+// Items in index order, laid out flat for lookups that touch few cache lines: the items in
+// blocks, the first start of each block for the search by start, and the latest end of each
+// block and of each run of blocks in a segment tree. Built by appending items in order; items can
+// be taken out afterwards (they stay in place, marked) but not added.
+class SortedItems {
+ public:
+  void reserve(std::size_t count);
+  // Appends an item that follows every item held; finish() makes it searchable.
+  void push_back(const IndexedItem& item);
+  void finish();
+  // Marks the item with this start, list and serial as taken out; answers whether one was held.
+  bool erase(const IndexedItem& item);
+
+  std::size_t size() const noexcept { return items_.size() - removed_count_; }
+  std::size_t removed_count() const noexcept { return removed_count_; }
+
+  // Calls visit(item) for each item held, in index order.
+  template <class Visit>
+  void each(Visit&& visit) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (!removed_[i]) visit(item_at(i));
+    }
+  }
+
+  // Calls visit(item) for each item that shares time with [from, to), in no set order.
+  template <class Visit>
+  void overlapping(const Instant& from, const Instant& to, Visit&& visit) const {
+    const std::int64_t to_key = ceil_key(to);
+    walk(
+        from, [&](std::int64_t first) { return first < to_key; },
+        [&](const Instant& start) { return start < to; }, visit);
+  }
+
+  // Calls visit(item) for each item that holds t, in no set order.
+  template <class Visit>
+  void holding(const Instant& t, Visit&& visit) const {
+    const std::int64_t t_key = floor_key(t);
+    walk(
+        t, [&](std::int64_t first) { return first <= t_key; },
+        [&](const Instant& start) { return start <= t; }, visit);
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 8;
+  static constexpr std::size_t kScanLimit = 4;  // blocks scanned back before the tree is asked
+
+  struct Item {
+    Instant start;
+    Instant end;
+    std::uint64_t serial;
+  };
+
+  IndexedItem item_at(std::size_t i) const {
+    const Item& item = items_[i];
+    return {{item.start, item.end}, item.serial, capacities_.empty() ? 0 : capacities_[i], list_,
+            kind_};
+  }
+
+  // Visits the items that end after `after` and whose start passes `starts`, a test that holds
+  // for the items up to some place and fails from there on. A block whose first start, rounded
+  // down, passes `first_passes` may hold such items; the test passes every start that `starts`
+  // passes.
+  template <class FirstPasses, class Starts, class Visit>
+  void walk(const Instant& after, const FirstPasses& first_passes, const Starts& starts,
+            Visit& visit) const {
+    const auto past = std::partition_point(blocks_.begin(), blocks_.end(),
+                                           [&](const Block& b) { return first_passes(b.first); });
+    if (past == blocks_.begin()) return;
+    const std::int64_t after_key = floor_key(after);
+    const auto scan = [&](std::size_t block) {
+      const std::size_t end = std::min(items_.size(), (block + 1) * kBlock);
+      for (std::size_t i = block * kBlock; i < end && starts(items_[i].start); ++i) {
+        if (after < items_[i].end && !removed_[i]) visit(item_at(i));
+      }
+    };
+    // Back from the last block, until no earlier block reaches past `after`; a long way back,
+    // the segment tree finds the blocks that do.
+    auto block = static_cast<std::size_t>(past - blocks_.begin()) - 1;
+    for (std::size_t scanned = 0; after_key < blocks_[block].reach_before; ++scanned) {
+      if (scanned == kScanLimit) {
+        reaching(1, 0, leaves_, block, after_key, scan);
+        return;
+      }
+      if (after_key < blocks_[block].reach) scan(block);
+      if (block-- == 0) return;
+    }
+  }
+
+  // Calls on_block(b) for each block b <= last under the node, which covers `width` blocks from
+  // `first`, that reaches past the key.
+  template <class OnBlock>
+  void reaching(std::size_t node, std::size_t first, std::size_t width, std::size_t last,
+                std::int64_t after_key, const OnBlock& on_block) const {
+    if (first > last) return;
+    if (width == 1) {
+      if (after_key < blocks_[first].reach) on_block(first);
+      return;
+    }
+    if (after_key >= reach_[node]) return;
+    width /= 2;
+    reaching(2 * node, first, width, last, after_key, on_block);
+    reaching(2 * node + 1, first + width, width, last, after_key, on_block);
+  }
+
+  // Instants as whole seconds since 1970, rounded down or up: a bound for the summaries that
+  // compares as one integer.
+  static std::int64_t floor_key(const Instant& t) noexcept {
+    return std::int64_t{t.date.days} * kSecondsPerDay + t.time.seconds;
+  }
+  static std::int64_t ceil_key(const Instant& t) noexcept {
+    return floor_key(t) + (t.time.nanos > 0 ? 1 : 0);
+  }
+
+  std::vector<Item> items_;
+  std::vector<std::int32_t> capacities_;  // by item; empty while every capacity is 0
+  std::vector<bool> removed_;
+  // Keys of each block: its first start rounded down, and rounded up the latest end in it and
+  // the latest in it and the blocks before it. Together, so that a lookup touches one line.
+  struct Block {
+    std::int64_t first;
+    std::int64_t reach;
+    std::int64_t reach_before;
+  };
+  std::vector<Block> blocks_;
+  // The latest end, rounded up, under each inner node of a complete binary tree over `leaves_`
+  // blocks: the root at 1, the children of node n at 2n and 2n + 1, block b at leaves_ + b.
+  std::vector<std::int64_t> reach_;
+  std::size_t leaves_ = 0;
+  std::size_t removed_count_ = 0;
+  ItemList list_ = ItemList::kOpenWindows;  // the same for every item of one index
+  std::uint8_t kind_ = 0;
+};
+
+}  // namespace plenvora
