@@ -27,7 +27,7 @@ std::optional<std::size_t> EntryIds::find(const EntryList& entries, std::string_
 }
 
 bool EntryIds::insert(const EntryList& entries, std::size_t slot) {
-  if (2 * (used_ + 1) > cells_.size()) grow();
+  if (4 * (used_ + 1) > 3 * cells_.size()) grow();
   const std::string_view id = entries.slot(slot).id;
   const std::uint32_t hash = hash_of(id);
   Cell& cell = cells_[cell_of(entries, id, hash)];

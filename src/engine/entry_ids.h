@@ -12,7 +12,7 @@ namespace plenvora {
 
 // The slot of the first entry with each id: an open-addressing table of slot numbers that
 // compares ids in the entry list itself, so it holds no copy of them (8 bytes a cell, at most
-// half the cells used).
+// three quarters of the cells used).
 class EntryIds {
  public:
   // The slot recorded for this id.

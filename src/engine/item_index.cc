@@ -47,13 +47,12 @@ void sync_list(const std::vector<Item>& items, ItemList list, ItemTree& tree,
     indexed = 0;
   }
   if (worth_rebuilding(items.size() - indexed, tree.size())) {
-    std::vector<IndexedItem> all;
-    all.reserve(items.size());
-    for (std::size_t place = 0; place < items.size(); ++place) {
-      const IndexedItem item = item_of(items[place], place, list);
-      if (!item.window.is_empty()) all.push_back(item);
-    }
-    tree.assign(std::move(all));
+    tree.assign(items.size(), [&](const auto& add) {
+      for (std::size_t place = 0; place < items.size(); ++place) {
+        const IndexedItem item = item_of(items[place], place, list);
+        if (!item.window.is_empty()) add(item);
+      }
+    });
     indexed = items.size();
   }
   for (; indexed < items.size(); ++indexed) {
@@ -91,9 +90,7 @@ void ItemIndex::sync_ids(const EntryList& entries) {
     entry_generation_ = entries.generation();
   }
   for (; entry_slots_ < entries.slot_count(); ++entry_slots_) {
-    if (!entries.filled(entry_slots_)) continue;
-    if (!ids_.insert(entries, entry_slots_)) repeated_ids_ = true;
-    changed_serials_.push_back(entries.serial(entry_slots_));
+    if (entries.filled(entry_slots_) && !ids_.insert(entries, entry_slots_)) repeated_ids_ = true;
   }
 }
 
@@ -107,22 +104,33 @@ void ItemIndex::index_ids(const EntryList& entries) {
 }
 
 void ItemIndex::apply_entry_changes(const EntryList& entries) {
-  if (changed_serials_.empty() && stale_items_.empty()) return;
+  const std::size_t first_new = entries.slot_of(tree_serial_);
+  const std::size_t appended = entries.slot_count() - first_new;
+  if (changed_serials_.empty() && stale_items_.empty() && appended == 0) return;
   ItemTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
   std::size_t held = 0;
   for (const ItemTree* tree : trees) held += tree->size();
-  std::vector<IndexedItem> items[3];
-  auto take = [&](std::size_t slot) {
-    if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
-      items[static_cast<int>(item->first)].push_back(item->second);
+  if (worth_rebuilding(changed_serials_.size() + stale_items_.size() + appended, held)) {
+    std::size_t counts[3] = {};
+    for (const PlenvoraEntry& entry : entries) {
+      if (const auto effect = effect_of_entry(entry.kind)) ++counts[static_cast<int>(*effect)];
     }
-  };
-  if (worth_rebuilding(changed_serials_.size() + stale_items_.size(), held)) {
-    for (std::size_t slot = 0; slot < entries.slot_count(); ++slot) {
-      if (entries.filled(slot)) take(slot);
+    for (int effect = 0; effect < 3; ++effect) {
+      trees[effect]->assign(counts[effect], [&](const auto& add) {
+        for (std::size_t slot = 0; slot < entries.slot_count(); ++slot) {
+          if (!entries.filled(slot)) continue;
+          const auto item = entry_item(entries.slot(slot), entries.serial(slot));
+          if (item && static_cast<int>(item->first) == effect) add(item->second);
+        }
+      });
     }
-    for (int effect = 0; effect < 3; ++effect) trees[effect]->assign(std::move(items[effect]));
   } else {
+    std::vector<IndexedItem> items[3];
+    auto take = [&](std::size_t slot) {
+      if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
+        items[static_cast<int>(item->first)].push_back(item->second);
+      }
+    };
     for (const IndexedItem& stale : stale_items_) {
       trees[static_cast<int>(*effect_of_entry(stale.kind))]->erase(stale);
     }
@@ -130,16 +138,21 @@ void ItemIndex::apply_entry_changes(const EntryList& entries) {
     changed_serials_.erase(std::unique(changed_serials_.begin(), changed_serials_.end()),
                            changed_serials_.end());
     for (const std::uint64_t serial : changed_serials_) {
-      // An entry removed since has no slot with its serial.
+      // An entry removed since has no slot with its serial; one appended since is taken below.
       const std::size_t slot = entries.slot_of(serial);
-      if (slot < entries.slot_count() && entries.serial(slot) == serial && entries.filled(slot)) {
+      if (serial < tree_serial_ && slot < entries.slot_count() && entries.serial(slot) == serial &&
+          entries.filled(slot)) {
         take(slot);
       }
+    }
+    for (std::size_t slot = first_new; slot < entries.slot_count(); ++slot) {
+      if (entries.filled(slot)) take(slot);
     }
     for (int effect = 0; effect < 3; ++effect) {
       for (const IndexedItem& item : items[effect]) trees[effect]->insert(item);
     }
   }
+  if (entries.slot_count() > 0) tree_serial_ = entries.serial(entries.slot_count() - 1) + 1;
   // Free what a long run of edits left, so that an index at rest holds only its trees.
   changed_serials_ = {};
   stale_items_ = {};
@@ -204,6 +217,7 @@ void ItemIndex::forget(ItemList list) {
 void ItemIndex::forget_entries() {
   for (auto& trees : trees_) trees[kEntryList].clear();
   entry_slots_ = 0;
+  tree_serial_ = 0;
   changed_serials_.clear();
   stale_items_.clear();
   ids_.clear();

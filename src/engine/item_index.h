@@ -69,7 +69,9 @@ class ItemIndex {
   std::size_t capacity_windows_ = 0;
   std::size_t entry_slots_ = 0;  // how many slots of the entry list the ids cover
   std::uint64_t entry_generation_ = 0;  // of the entry list when they were
-  // Not yet in the trees: the serials of entries appended or replaced, and the items to take out.
+  // Not yet in the trees: the entries from this serial on, those of the serials of replaced
+  // entries, and the items to take out.
+  std::uint64_t tree_serial_ = 0;
   std::vector<std::uint64_t> changed_serials_;
   std::vector<IndexedItem> stale_items_;
   EntryIds ids_;

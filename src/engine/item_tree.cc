@@ -23,14 +23,6 @@ void ItemTree::clear() noexcept {
   fresh_.clear();
 }
 
-void ItemTree::assign(std::vector<IndexedItem> items) {
-  std::sort(items.begin(), items.end(), key_before);
-  clear();
-  sorted_.reserve(items.size());
-  for (const IndexedItem& item : items) sorted_.push_back(item);
-  sorted_.finish();
-}
-
 bool ItemTree::outgrown(std::size_t count) const noexcept {
   return count > 64 && count > sorted_.size() / 8;
 }

@@ -18,8 +18,15 @@ class ItemTree {
   // Removes the item with this start, list and serial, if there is one.
   void erase(const IndexedItem& item);
   void clear() noexcept;
-  // Holds exactly these items from now on.
-  void assign(std::vector<IndexedItem> items);
+  // Holds exactly the items that fill(add) passes to add, in any order, from now on; count is
+  // at least their number.
+  template <class Fill>
+  void assign(std::size_t count, Fill fill) {
+    clear();
+    sorted_.reserve(count);
+    fill([&](const IndexedItem& item) { sorted_.push_back(item); });
+    sorted_.finish();
+  }
   std::size_t size() const noexcept { return sorted_.size() + fresh_.size(); }
 
   // Calls visit(item) for each item that shares time with [from, to), in no set order.

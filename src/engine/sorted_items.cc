@@ -23,6 +23,7 @@ void SortedItems::push_back(const IndexedItem& item) {
 }
 
 void SortedItems::finish() {
+  sort_items();
   removed_.assign(items_.size(), false);
   removed_count_ = 0;
   const std::size_t blocks = (items_.size() + kBlock - 1) / kBlock;
@@ -44,6 +45,40 @@ void SortedItems::finish() {
   };
   for (std::size_t node = leaves_; node-- > 1;) {
     reach_[node] = std::max(reach_of(2 * node), reach_of(2 * node + 1));
+  }
+}
+
+// By start, then serial. The capacities, where kept, follow their items through an order of
+// places, which costs 4 bytes an item where sorting pairs would cost a second copy of the items.
+void SortedItems::sort_items() {
+  const auto before = [](const Item& a, const Item& b) {
+    return std::tie(a.start, a.serial) < std::tie(b.start, b.serial);
+  };
+  if (std::is_sorted(items_.begin(), items_.end(), before)) return;
+  if (capacities_.empty()) {
+    std::sort(items_.begin(), items_.end(), before);
+    return;
+  }
+  std::vector<std::uint32_t> order(items_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return before(items_[a], items_[b]); });
+  // Place i takes the item at order[i]: follow each cycle of the order once, marking each place
+  // done by pointing it at itself.
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == i) continue;
+    const Item item = items_[i];
+    const std::int32_t capacity = capacities_[i];
+    std::size_t place = i;
+    for (std::size_t from = order[place]; from != i; from = order[place]) {
+      items_[place] = items_[from];
+      capacities_[place] = capacities_[from];
+      order[place] = static_cast<std::uint32_t>(place);
+      place = from;
+    }
+    items_[place] = item;
+    capacities_[place] = capacity;
+    order[place] = static_cast<std::uint32_t>(place);
   }
 }
 

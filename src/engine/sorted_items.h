@@ -11,12 +11,13 @@ namespace plenvora {
 
 // Items in index order, laid out flat for lookups that touch few cache lines: the items in
 // blocks, the first start of each block for the search by start, and the latest end of each
-// block and of each run of blocks in a segment tree. Built by appending items in order; items can
-// be taken out afterwards (they stay in place, marked) but not added.
+// block and of each run of blocks in a segment tree. Built by appending items; items can be taken
+// out afterwards (they stay in place, marked) but not added.
 class SortedItems {
  public:
   void reserve(std::size_t count);
-  // Appends an item that follows every item held; finish() makes it searchable.
+  // Appends an item of the same list and kind as the others; finish() puts them in order in
+  // place and makes them searchable.
   void push_back(const IndexedItem& item);
   void finish();
   // Marks the item with this start, list and serial as taken out; answers whether one was held.
@@ -121,6 +122,8 @@ class SortedItems {
   static std::int64_t ceil_key(const Instant& t) noexcept {
     return floor_key(t) + (t.time.nanos > 0 ? 1 : 0);
   }
+
+  void sort_items();
 
   std::vector<Item> items_;
   std::vector<std::int32_t> capacities_;  // by item; empty while every capacity is 0

@@ -87,7 +87,9 @@ TEST(ItemTree, FindsWhatAScanFindsThroughEdits) {
         tree.erase(gen.item());  // never held: changes nothing
       } else if (what < 99) {
         for (int i = static_cast<int>(gen.below(400)); i > 0; --i) plain.push_back(gen.item());
-        tree.assign(plain);
+        tree.assign(plain.size(), [&](const auto& add) {
+          for (const IndexedItem& item : plain) add(item);
+        });
       } else {
         plain.clear();
         tree.clear();
