@@ -82,20 +82,24 @@ class SortedItems {
     const auto scan = [&](std::size_t block) {
       const std::size_t end = std::min(items_.size(), (block + 1) * kBlock);
       for (std::size_t i = block * kBlock; i < end && starts(items_[i].start); ++i) {
-        if (after < items_[i].end && !removed_[i]) visit(item_at(i));
+        if (after < items_[i].end && (removed_count_ == 0 || !removed_[i])) visit(item_at(i));
       }
     };
     // Back from the last block, until no earlier block reaches past `after`; a long way back,
-    // the segment tree finds the blocks that do.
+    // the segment tree finds the blocks that do. The blocks are scanned in order, so that items
+    // that do not overlap come in start order.
     auto block = static_cast<std::size_t>(past - blocks_.begin()) - 1;
+    std::size_t near[kScanLimit];
+    std::size_t found = 0;
     for (std::size_t scanned = 0; after_key < blocks_[block].reach_before; ++scanned) {
       if (scanned == kScanLimit) {
         reaching(1, 0, leaves_, block, after_key, scan);
-        return;
+        break;
       }
-      if (after_key < blocks_[block].reach) scan(block);
-      if (block-- == 0) return;
+      if (after_key < blocks_[block].reach) near[found++] = block;
+      if (block-- == 0) break;
     }
+    while (found > 0) scan(near[--found]);
   }
 
   // Calls on_block(b) for each block b <= last under the node, which covers `width` blocks from

@@ -214,7 +214,8 @@ class ItemPieces {
       }
       const Instant next = bound == bounds_.end() ? range_.end : bound->at;
       if (cursor < next) {
-        const std::optional<std::uint64_t> top = capacities.largest();
+        const std::optional<std::uint64_t> top =
+            capacities_.empty() ? std::nullopt : capacities.largest();
         const PieceState state{opened > 0, closed > 0, top ? capacities_[*top] : default_};
         if (visit(cursor, next, state)) return true;
       }
@@ -250,8 +251,11 @@ class ItemPieces {
       add(item, ItemEffect::kCapacity, static_cast<std::uint32_t>(capacities_.size()));
       capacities_.push_back(item.capacity);
     }
-    std::sort(bounds_.begin(), bounds_.end(),
-              [](const Bound& a, const Bound& b) { return a.at < b.at; });
+    // Items that do not overlap come in start order, and so do their bounds.
+    const auto earlier = [](const Bound& a, const Bound& b) { return a.at < b.at; };
+    if (!std::is_sorted(bounds_.begin(), bounds_.end(), earlier)) {
+      std::sort(bounds_.begin(), bounds_.end(), earlier);
+    }
   }
 
   void add(const IndexedItem& item, ItemEffect effect, std::uint32_t rank) {
