@@ -10,6 +10,8 @@
 #include "engine/error.h"
 #include "engine/item_index.h"
 #include "engine/time_window.h"
+#include "engine/week_pattern.h"
+#include "engine/weekly_rule.h"
 
 namespace plenvora {
 
@@ -23,15 +25,6 @@ inline constexpr std::string_view kEmptyEntryId = "Entry id cannot be empty.";
 inline constexpr std::uint8_t kEntryOpen = 0;
 inline constexpr std::uint8_t kEntryClosed = 1;
 inline constexpr std::uint8_t kEntryCapacity = 2;
-
-// A weekly rule; start > end makes an overnight rule that runs into the next day.
-struct PlenvoraWeeklyRule {
-  std::uint8_t day;  // [0, 6], Sunday = 0
-  TimeOfDay start;
-  TimeOfDay end;  // != start
-
-  friend constexpr bool operator==(const PlenvoraWeeklyRule&, const PlenvoraWeeklyRule&) = default;
-};
 
 struct PlenvoraCapacityWindow {
   TimeWindow window;
@@ -58,6 +51,8 @@ struct PlenvoraCalendar {
   std::int32_t default_capacity = 1;  // >= 0
   // Derived from the lists; brought up to date by indexed_items, also on a const calendar.
   mutable ItemIndex index;
+  // Derived from the rules; brought up to date by rule_patterns.
+  RulePatternCache rule_patterns;
 
   bool is_composite() const noexcept { return !components.empty(); }
 };

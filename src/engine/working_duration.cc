@@ -2,27 +2,17 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/active_set.h"
+#include "engine/week_pattern.h"
 
 namespace plenvora {
 namespace {
 
 constexpr std::int64_t kWeekSeconds = 604'800;
 constexpr Duration kFirstStretch = Duration::from_seconds(4 * kWeekSeconds);
-
-constexpr std::int64_t kDayNanos = std::int64_t{86'400} * kNanosPerSecond;
-constexpr std::int64_t kWeekNanos = 7 * kDayNanos;
-
-// Spans of a week in nanoseconds from its start, Sunday midnight.
-using WeekSpan = std::pair<std::int64_t, std::int64_t>;
-
-std::int64_t nanos_of(const TimeOfDay& t) {
-  return static_cast<std::int64_t>(t.seconds) * kNanosPerSecond + t.nanos;
-}
 
 // The quotient and remainder of a non-negative duration, counted in nanoseconds, divided by a
 // count of nanoseconds in (0, kWeekNanos], by long division in steps of three decimal digits so
@@ -38,33 +28,6 @@ std::pair<std::int64_t, std::int64_t> divide(const Duration& d, std::int64_t div
   return {quotient, remainder};
 }
 
-// The windows of weekly rules within one week, sorted and merged. A Saturday rule running past
-// midnight ends in the next week; its morning part is that of the previous week's Saturday,
-// which falls at the start of this one.
-std::vector<WeekSpan> week_spans(const std::vector<PlenvoraWeeklyRule>& rules) {
-  std::vector<WeekSpan> spans;
-  spans.reserve(rules.size() + 1);
-  for (const PlenvoraWeeklyRule& rule : rules) {
-    if (rule.day > 6) continue;  // matches no weekday
-    const std::int64_t day = rule.day * kDayNanos;
-    const std::int64_t start = day + nanos_of(rule.start);
-    const std::int64_t end = (rule.start < rule.end ? day : day + kDayNanos) + nanos_of(rule.end);
-    spans.emplace_back(start, std::min(end, kWeekNanos));
-    if (end > kWeekNanos) spans.emplace_back(0, end - kWeekNanos);
-  }
-  std::sort(spans.begin(), spans.end());
-  std::size_t kept = 0;
-  for (const WeekSpan& span : spans) {
-    if (kept > 0 && span.first <= spans[kept - 1].second) {
-      spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
-    } else {
-      spans[kept++] = span;
-    }
-  }
-  spans.resize(kept);
-  return spans;
-}
-
 // Working time as whole weeks of one WeeklyWork and nanoseconds: pieces add up in plain integers
 // and become a duration once.
 struct WeekCount {
@@ -72,26 +35,12 @@ struct WeekCount {
   std::int64_t nanos = 0;  // any sign, folded into weeks before it nears the 64-bit bound
 };
 
-// The time of a week's open spans less its breaks, repeated every week, counted from a midnight
-// that starts a week. Rule times carry no leap second, nor do the instants it is asked about.
+// A week pattern repeated every week from a midnight that starts a week. The instants it is asked
+// about carry no leap second.
 class WeeklyWork {
  public:
-  WeeklyWork(std::span<const WeekSpan> open, std::span<const WeekSpan> breaks,
-             const Instant& anchor)
-      : anchor_(anchor) {
-    spans_.reserve(open.size() + breaks.size());
-    // Both lists are sorted and disjoint: walk them together, cutting each break out.
-    auto next_break = breaks.begin();
-    for (const auto& [start, end] : open) {
-      std::int64_t from = start;
-      while (next_break != breaks.end() && next_break->second <= from) ++next_break;
-      for (auto b = next_break; b != breaks.end() && b->first < end; ++b) {
-        if (from < b->first) add(from, b->first);
-        from = std::max(from, b->second);
-      }
-      if (from < end) add(from, end);
-    }
-  }
+  WeeklyWork(const WeekPattern& pattern, const Instant& anchor)
+      : pattern_(pattern), anchor_(anchor) {}
 
   // Adds the working time in [from, to) to the count; anchor <= from <= to.
   void count_within(const Instant& from, const Instant& to, WeekCount& count) const {
@@ -101,15 +50,16 @@ class WeeklyWork {
     count.nanos += b.nanos - a.nanos;  // each in [0, kWeekNanos]
     constexpr std::int64_t kFoldAt = std::int64_t{1} << 62;
     if (count.nanos > kFoldAt || count.nanos < -kFoldAt) {
-      count.weeks += count.nanos / week_total_;
-      count.nanos %= week_total_;
+      count.weeks += count.nanos / pattern_.total();
+      count.nanos %= pattern_.total();
     }
   }
 
   Duration duration(const WeekCount& count) const {
     // The date range holds fewer than 2^25 weeks, so neither product leaves 64 bits.
-    return make_duration(count.weeks * (week_total_ / kNanosPerSecond),
-                         count.weeks * (week_total_ % kNanosPerSecond) + count.nanos);
+    const std::int64_t total = pattern_.total();
+    return make_duration(count.weeks * (total / kNanosPerSecond),
+                         count.weeks * (total % kNanosPerSecond) + count.nanos);
   }
 
   // The earliest instant t at which the working time in [from, t) reaches amount; anchor <= from,
@@ -117,38 +67,23 @@ class WeeklyWork {
   Instant reach(const Instant& from, const Duration& amount) const {
     // The week in which the target is reached: that many whole weeks give less than it.
     const Duration before = duration(count_before(from));
-    const auto [weeks, short_of_target] = divide(before + amount - Duration{0, 1}, week_total_);
-    std::int64_t rest = short_of_target + 1;  // (0, week_total_]
-    auto span = spans_.begin();
-    while (span->second - span->first < rest) {
-      rest -= span->second - span->first;
-      ++span;
-    }
-    return anchor_ + make_duration(weeks * kWeekSeconds, span->first + rest);
+    const auto [weeks, short_of_target] =
+        divide(before + amount - Duration{0, 1}, pattern_.total());
+    return anchor_ + make_duration(weeks * kWeekSeconds, pattern_.reach(short_of_target + 1));
   }
 
  private:
-  void add(std::int64_t from, std::int64_t to) {
-    spans_.emplace_back(from, to);
-    week_total_ += to - from;
-  }
-
   // The working time in [anchor, t): the whole weeks before t, and the time of t's week before it.
   WeekCount count_before(const Instant& t) const {
     const std::int64_t days = std::int64_t{t.date.days} - anchor_.date.days;
     const std::int64_t weeks = days / 7;
-    const std::int64_t rest = (days - 7 * weeks) * kDayNanos + nanos_of(t.time);
-    std::int64_t nanos = 0;
-    for (const auto& [from, to] : spans_) {
-      if (rest <= from) break;
-      nanos += std::min(rest, to) - from;
-    }
-    return {weeks, nanos};
+    const std::int64_t rest = (days - 7 * weeks) * kDayNanos +
+                              std::int64_t{t.time.seconds} * kNanosPerSecond + t.time.nanos;
+    return {weeks, pattern_.before(rest)};
   }
 
+  const WeekPattern& pattern_;
   Instant anchor_;
-  std::vector<WeekSpan> spans_;  // sorted, disjoint
-  std::int64_t week_total_ = 0;
 };
 
 bool has_leap_second(const Instant& t) { return t.time.in_leap_second(); }
@@ -275,7 +210,8 @@ class ItemPieces {
 class Weeks {
  public:
   Weeks(const PlenvoraCalendar& calendar, const Instant& anchor)
-      : Weeks(week_spans(calendar.open_rules), week_spans(calendar.break_rules), anchor) {}
+      : Weeks(calendar.rule_patterns.patterns(calendar.open_rules, calendar.break_rules),
+              anchor) {}
 
   // Working time counted by the WeeklyWork that gives it.
   struct Count {
@@ -309,11 +245,8 @@ class Weeks {
   }
 
  private:
-  Weeks(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
-        const Instant& anchor)
-      : rules_(open, breaks, anchor), unbroken_(kWholeWeek, breaks, anchor) {}
-
-  static constexpr WeekSpan kWholeWeek[] = {{0, kWeekNanos}};
+  Weeks(const RulePatterns& patterns, const Instant& anchor)
+      : rules_(patterns.rules, anchor), unbroken_(patterns.unbroken, anchor) {}
 
   WeeklyWork rules_;
   WeeklyWork unbroken_;

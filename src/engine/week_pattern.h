@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/weekly_rule.h"
+
+namespace plenvora {
+
+inline constexpr std::int64_t kDayNanos = std::int64_t{86'400} * kNanosPerSecond;
+inline constexpr std::int64_t kWeekNanos = 7 * kDayNanos;
+
+// A span of a week in nanoseconds from its start, Sunday midnight.
+using WeekSpan = std::pair<std::int64_t, std::int64_t>;
+
+// The working time of one week of rules: its open spans less its breaks, sorted and disjoint,
+// with where each day's spans begin and the time before each day, so that the time before a
+// point of the week takes a step or two.
+class WeekPattern {
+ public:
+  // Both lists sorted and disjoint.
+  WeekPattern(std::span<const WeekSpan> open, std::span<const WeekSpan> breaks);
+
+  std::int64_t total() const noexcept { return total_; }
+
+  // The working time in [0, at); at in [0, kWeekNanos).
+  std::int64_t before(std::int64_t at) const noexcept {
+    const auto day = static_cast<std::size_t>(at / kDayNanos);
+    std::int64_t time = done_before_[day];
+    for (std::size_t span = first_span_[day]; span < spans_.size(); ++span) {
+      const auto& [from, to] = spans_[span];
+      if (at <= from) break;
+      time += std::min(at, to) - from;
+    }
+    return time;
+  }
+
+  // The earliest point at which the working time from 0 reaches amount, in (0, total()].
+  std::int64_t reach(std::int64_t amount) const noexcept;
+
+ private:
+  void add(std::int64_t from, std::int64_t to);
+
+  std::vector<WeekSpan> spans_;
+  std::int64_t total_ = 0;
+  // By weekday: the first span that ends after the day begins, and the time of those before it.
+  std::array<std::size_t, 7> first_span_{};
+  std::array<std::int64_t, 7> done_before_{};
+};
+
+// The weeks of a simple calendar's rules: where its open rules open less its breaks, and the
+// whole week less its breaks, for where a one-off item opens.
+struct RulePatterns {
+  WeekPattern rules;
+  WeekPattern unbroken;
+};
+
+// The patterns of a calendar's rules, kept until the rules change: asking compares the rules with
+// those they were made from, which costs far less than making them.
+class RulePatternCache {
+ public:
+  const RulePatterns& patterns(const std::vector<PlenvoraWeeklyRule>& open,
+                               const std::vector<PlenvoraWeeklyRule>& breaks) const;
+
+ private:
+  mutable std::vector<PlenvoraWeeklyRule> open_;
+  mutable std::vector<PlenvoraWeeklyRule> breaks_;
+  mutable std::optional<RulePatterns> patterns_;
+};
+
+}  // namespace plenvora
