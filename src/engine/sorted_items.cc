@@ -28,12 +28,14 @@ void SortedItems::finish() {
   removed_count_ = 0;
   const std::size_t blocks = (items_.size() + kBlock - 1) / kBlock;
   constexpr std::int64_t kNoReach = std::numeric_limits<std::int64_t>::min();
-  blocks_.assign(blocks, Block{0, kNoReach, kNoReach});
+  firsts_.resize(blocks);
+  blocks_.assign(blocks, Block{kNoReach, kNoReach});
   for (std::size_t i = 0; i < items_.size(); ++i) {
     Block& block = blocks_[i / kBlock];
-    if (i % kBlock == 0) block.first = floor_key(items_[i].start);
+    if (i % kBlock == 0) firsts_[i / kBlock] = floor_key(items_[i].start);
     block.reach = std::max(block.reach, ceil_key(items_[i].end));
   }
+  direct_blocks();
   for (std::size_t b = 0; b < blocks; ++b) {
     blocks_[b].reach_before = std::max(blocks_[b].reach, b == 0 ? kNoReach : blocks_[b - 1].reach_before);
   }
@@ -45,6 +47,24 @@ void SortedItems::finish() {
   };
   for (std::size_t node = leaves_; node-- > 1;) {
     reach_[node] = std::max(reach_of(2 * node), reach_of(2 * node + 1));
+  }
+}
+
+// About as many stretches as blocks, each a power of two of seconds long.
+void SortedItems::direct_blocks() {
+  directory_.clear();
+  stretch_shift_ = 0;
+  if (firsts_.empty()) return;
+  const auto span = static_cast<std::uint64_t>(firsts_.back() - firsts_.front());
+  while ((span >> stretch_shift_) >= firsts_.size()) ++stretch_shift_;
+  const std::size_t stretches = (span >> stretch_shift_) + 1;
+  directory_.resize(stretches + 1);
+  std::size_t block = 0;
+  for (std::size_t stretch = 0; stretch <= stretches; ++stretch) {
+    const std::int64_t begins =
+        firsts_.front() + static_cast<std::int64_t>(std::uint64_t{stretch} << stretch_shift_);
+    while (block < firsts_.size() && firsts_[block] < begins) ++block;
+    directory_[stretch] = static_cast<std::uint32_t>(block);
   }
 }
 

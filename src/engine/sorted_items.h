@@ -37,23 +37,17 @@ class SortedItems {
   // Calls visit(item) for each item that shares time with [from, to), in no set order.
   template <class Visit>
   void overlapping(const Instant& from, const Instant& to, Visit&& visit) const {
-    const std::int64_t to_key = ceil_key(to);
-    walk(
-        from, [&](std::int64_t first) { return first < to_key; },
-        [&](const Instant& start) { return start < to; }, visit);
+    walk(from, ceil_key(to), [&](const Instant& start) { return start < to; }, visit);
   }
 
   // Calls visit(item) for each item that holds t, in no set order.
   template <class Visit>
   void holding(const Instant& t, Visit&& visit) const {
-    const std::int64_t t_key = floor_key(t);
-    walk(
-        t, [&](std::int64_t first) { return first <= t_key; },
-        [&](const Instant& start) { return start <= t; }, visit);
+    walk(t, floor_key(t) + 1, [&](const Instant& start) { return start <= t; }, visit);
   }
 
  private:
-  static constexpr std::size_t kBlock = 8;
+  static constexpr std::size_t kBlock = 16;
   static constexpr std::size_t kScanLimit = 4;  // blocks scanned back before the tree is asked
 
   struct Item {
@@ -69,15 +63,12 @@ class SortedItems {
   }
 
   // Visits the items that end after `after` and whose start passes `starts`, a test that holds
-  // for the items up to some place and fails from there on. A block whose first start, rounded
-  // down, passes `first_passes` may hold such items; the test passes every start that `starts`
-  // passes.
-  template <class FirstPasses, class Starts, class Visit>
-  void walk(const Instant& after, const FirstPasses& first_passes, const Starts& starts,
-            Visit& visit) const {
-    const auto past = std::partition_point(blocks_.begin(), blocks_.end(),
-                                           [&](const Block& b) { return first_passes(b.first); });
-    if (past == blocks_.begin()) return;
+  // for the items up to some place and fails from there on. Only blocks whose first start,
+  // rounded down, is below `below` may hold such items: every start that passes is below it.
+  template <class Starts, class Visit>
+  void walk(const Instant& after, std::int64_t below, const Starts& starts, Visit& visit) const {
+    const std::size_t past = blocks_below(below);
+    if (past == 0) return;
     const std::int64_t after_key = floor_key(after);
     const auto scan = [&](std::size_t block) {
       const std::size_t end = std::min(items_.size(), (block + 1) * kBlock);
@@ -88,7 +79,7 @@ class SortedItems {
     // Back from the last block, until no earlier block reaches past `after`; a long way back,
     // the segment tree finds the blocks that do. The blocks are scanned in order, so that items
     // that do not overlap come in start order.
-    auto block = static_cast<std::size_t>(past - blocks_.begin()) - 1;
+    std::size_t block = past - 1;
     std::size_t near[kScanLimit];
     std::size_t found = 0;
     for (std::size_t scanned = 0; after_key < blocks_[block].reach_before; ++scanned) {
@@ -128,14 +119,32 @@ class SortedItems {
   }
 
   void sort_items();
+  void direct_blocks();
+
+  // The number of blocks whose first key is below the key. The directory narrows the search to
+  // the blocks that begin in the key's stretch of time, mostly one or two.
+  std::size_t blocks_below(std::int64_t key) const noexcept {
+    if (firsts_.empty() || key <= firsts_.front()) return 0;
+    const auto stretch = static_cast<std::uint64_t>(key - firsts_.front()) >> stretch_shift_;
+    if (stretch + 1 >= directory_.size()) return firsts_.size();
+    const auto from = firsts_.begin() + directory_[stretch];
+    const auto to = firsts_.begin() + directory_[stretch + 1];
+    return static_cast<std::size_t>(
+        std::partition_point(from, to, [&](std::int64_t first) { return first < key; }) -
+        firsts_.begin());
+  }
 
   std::vector<Item> items_;
   std::vector<std::int32_t> capacities_;  // by item; empty while every capacity is 0
   std::vector<bool> removed_;
-  // Keys of each block: its first start rounded down, and rounded up the latest end in it and
-  // the latest in it and the blocks before it. Together, so that a lookup touches one line.
+  // Keys of each block: its first start rounded down, apart so that the search by start touches
+  // few lines, and rounded up the latest end in it and the latest in it and the blocks before it.
+  std::vector<std::int64_t> firsts_;
+  // By stretch of 2^stretch_shift_ seconds from the first key: the blocks whose first key lies
+  // before the stretch; one entry more than the stretches up to the last key.
+  std::vector<std::uint32_t> directory_;
+  int stretch_shift_ = 0;
   struct Block {
-    std::int64_t first;
     std::int64_t reach;
     std::int64_t reach_before;
   };
