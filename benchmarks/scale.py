@@ -5,6 +5,8 @@ Imported by bench.py, whose measuring and reporting helpers it uses.
 
 import datetime as dt
 import random
+import subprocess
+import sys
 
 import bench
 from bench import DAY, Calendar, fmt_time, measure, row, table_head, target
@@ -86,6 +88,8 @@ def entries_against_the_week(count):
         for entry in entries:
             if entry[1] < end and entry[2] > start:
                 plain.SetCapacityWindow(*entry)
+        # A calendar's first question also takes in its items and rules; ask it before timing.
+        plain.GetWorkingDuration(start, end)
         loaded_in.append((loaded, start, end))
         plain_in.append((plain, start, end))
     table_head(f"S2. One-week questions, {ITEMS:,} capacity entries over 100 years")
@@ -161,6 +165,54 @@ def monthly_items(count):
         target("S5", f"{name}: added cost per item / floor", ratio, ratio <= 0.5, "≤ 0.5×")
 
 
+# Resident memory per item of 100,000 holidays, then of 100,000 capacity entries with short ids,
+# each after the first question; in a process of its own, so that no earlier run shapes the heap.
+MEMORY_PER_ITEM = """
+import datetime as dt, gc, random
+import plenvora
+
+def resident():
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmRSS"))
+
+rng = random.Random(1)
+days = [dt.date(1800, 1, 1) + dt.timedelta(days=d) for d in rng.sample(range(182_000), 100_000)]
+starts = [dt.datetime(1950, 1, 1) + dt.timedelta(seconds=rng.randrange(100 * 365 * 86400))
+          for _ in range(100_000)]
+ids = [f"e{i}" for i in range(100_000)]
+gc.collect()
+base = resident()
+holidays = plenvora.PlenvoraCalendar.Weekdays(dt.time(9), dt.time(17))
+for day in days:
+    holidays.AddHoliday(day)
+holidays.GetCapacityAt(dt.datetime(2000, 1, 1))
+gc.collect()
+after_holidays = resident()
+entries = plenvora.PlenvoraCalendar.Weekdays(dt.time(9), dt.time(17))
+for i, start in zip(ids, starts):
+    entries.SetCapacityWindow(i, start, start + dt.timedelta(hours=5), 2)
+entries.GetCapacityAt(dt.datetime(2000, 1, 1))
+gc.collect()
+print((after_holidays - base) / 100_000, (resident() - after_holidays) / 100_000)
+"""
+
+# The same measure on the calendar record before it held an index: bytes per item.
+RECORD_BYTES = {"holiday": 39, "capacity entry": 71}
+
+
+def memory_per_item():
+    out = subprocess.run([sys.executable, "-c", MEMORY_PER_ITEM], check=True, capture_output=True,
+                         text=True).stdout.split()
+    bench.flush_notes()
+    print(f"\n### S6. Resident memory per item, {ITEMS:,} of them, after the first question\n")
+    print("| items | kind | bytes per item | ratio to the record alone |")
+    print("|---:|---|---:|---:|")
+    for (kind, record), measured in zip(RECORD_BYTES.items(), map(float, out)):
+        ratio = measured / record
+        print(f"| {ITEMS:,} | {kind} | {measured:.0f} B | {ratio:.2f}× of {record} B |")
+        target("S6", f"memory per {kind} / the record alone", ratio, ratio <= 2, "≤ 2×")
+
+
 def run(quick):
     count = 200 if quick else 2_000
     holidays_against_none(count)
@@ -168,3 +220,4 @@ def run(quick):
     entry_edits()
     interleaved()
     monthly_items(20 if quick else 100)
+    memory_per_item()
