@@ -6,22 +6,12 @@
 #include <vector>
 
 #include "engine/active_set.h"
+#include "engine/repeating_week.h"
 
 namespace plenvora {
 namespace {
 
-constexpr std::int64_t kWeekSeconds = 604'800;
 constexpr Duration kFirstStretch = Duration::from_seconds(4 * kWeekSeconds);
-
-constexpr std::int64_t kDayNanos = std::int64_t{86'400} * kNanosPerSecond;
-constexpr std::int64_t kWeekNanos = 7 * kDayNanos;
-
-// Spans of a week in nanoseconds from its start, Sunday midnight.
-using WeekSpan = std::pair<std::int64_t, std::int64_t>;
-
-std::int64_t nanos_of(const TimeOfDay& t) {
-  return static_cast<std::int64_t>(t.seconds) * kNanosPerSecond + t.nanos;
-}
 
 // The quotient and remainder of a non-negative duration, counted in nanoseconds, divided by a
 // count of nanoseconds in (0, kWeekNanos], by long division in steps of three decimal digits so
@@ -37,51 +27,14 @@ std::pair<std::int64_t, std::int64_t> divide(const Duration& d, std::int64_t div
   return {quotient, remainder};
 }
 
-// The windows of weekly rules within one week, sorted and merged. A Saturday rule running past
-// midnight ends in the next week; its morning part is that of the previous week's Saturday,
-// which falls at the start of this one.
-std::vector<WeekSpan> week_spans(const std::vector<PlenvoraWeeklyRule>& rules) {
-  std::vector<WeekSpan> spans;
-  spans.reserve(rules.size() + 1);
-  for (const PlenvoraWeeklyRule& rule : rules) {
-    if (rule.day > 6) continue;  // matches no weekday
-    const std::int64_t day = rule.day * kDayNanos;
-    const std::int64_t start = day + nanos_of(rule.start);
-    const std::int64_t end = (rule.start < rule.end ? day : day + kDayNanos) + nanos_of(rule.end);
-    spans.emplace_back(start, std::min(end, kWeekNanos));
-    if (end > kWeekNanos) spans.emplace_back(0, end - kWeekNanos);
-  }
-  std::sort(spans.begin(), spans.end());
-  std::size_t kept = 0;
-  for (const WeekSpan& span : spans) {
-    if (kept > 0 && span.first <= spans[kept - 1].second) {
-      spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
-    } else {
-      spans[kept++] = span;
-    }
-  }
-  spans.resize(kept);
-  return spans;
-}
-
 // The time of a week's open spans less its breaks, repeated every week, counted from a midnight
 // that starts a week. Rule times carry no leap second.
 class WeeklyWork {
  public:
   WeeklyWork(const std::vector<WeekSpan>& open, const std::vector<WeekSpan>& breaks,
              const Instant& anchor)
-      : anchor_(anchor) {
-    // Both lists are sorted and disjoint: walk them together, cutting each break out.
-    auto next_break = breaks.begin();
-    for (const auto& [start, end] : open) {
-      std::int64_t from = start;
-      while (next_break != breaks.end() && next_break->second <= from) ++next_break;
-      for (auto b = next_break; b != breaks.end() && b->first < end; ++b) {
-        if (from < b->first) add(from, b->first);
-        from = std::max(from, b->second);
-      }
-      if (from < end) add(from, end);
-    }
+      : anchor_(anchor), spans_(cut_breaks(open, breaks)) {
+    for (const auto& [from, to] : spans_) week_total_ += to - from;
   }
 
   // The working time in [from, to); anchor <= from <= to.
@@ -102,11 +55,6 @@ class WeeklyWork {
   }
 
  private:
-  void add(std::int64_t from, std::int64_t to) {
-    spans_.emplace_back(from, to);
-    week_total_ += to - from;
-  }
-
   // The working time in [anchor, t). Pieces that follow each other share their bound, so the
   // last answer is kept.
   Duration before(const Instant& t) const {
@@ -136,28 +84,6 @@ class WeeklyWork {
   std::vector<WeekSpan> spans_;  // sorted, disjoint
   std::int64_t week_total_ = 0;
 };
-
-bool has_leap_second(const Instant& t) { return t.time.in_leap_second(); }
-
-bool any_leap_second(const std::vector<PlenvoraWeeklyRule>& rules) {
-  return std::any_of(rules.begin(), rules.end(), [](const PlenvoraWeeklyRule& r) {
-    return r.start.in_leap_second() || r.end.in_leap_second();
-  });
-}
-
-Instant week_anchor(const Instant& start) {
-  return at(Date{start.date.days - start.date.weekday()}, TimeOfDay{0, 0});
-}
-
-// Whether one week of rules stands for every week of the range. On the last date an overnight
-// rule has no next day to run into, so that week differs.
-bool weeks_repeat(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  const std::int32_t anchor_days = week_anchor(range.start).date.days;
-  return anchor_days - 1 >= Date::kMinDays && anchor_days + 8 <= Date::kMaxDays &&
-         range.end.date.days < Date::kMaxDays && !has_leap_second(range.start) &&
-         !has_leap_second(range.end) && !any_leap_second(calendar.open_rules) &&
-         !any_leap_second(calendar.break_rules);
-}
 
 // What the one-off items make of a piece of a range in which none begins or ends.
 struct PieceState {
