@@ -88,7 +88,9 @@ bool rules_decide(const PlenvoraCalendar& calendar, const TimeWindow& range) {
 }
 
 std::vector<WeekSpan> working_week(const PlenvoraCalendar& calendar) {
-  return cut_breaks(week_spans(calendar.open_rules), week_spans(calendar.break_rules));
+  std::vector<WeekSpan> open = week_spans(calendar.open_rules);
+  if (calendar.break_rules.empty()) return open;
+  return cut_breaks(open, week_spans(calendar.break_rules));
 }
 
 std::vector<WeekSpan> intersect_weeks(const std::vector<WeekSpan>& a,
