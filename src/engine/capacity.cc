@@ -8,6 +8,7 @@
 
 #include "engine/active_set.h"
 #include "engine/composite_merge.h"
+#include "engine/repeating_week.h"
 
 namespace plenvora {
 namespace {
@@ -202,15 +203,26 @@ std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& cale
 }
 
 // The composite reaches the capacity where every member does; a member that never does ends the
-// evaluation.
+// evaluation. The members whose rules alone decide the range meet in one week: the week they
+// share is repeated over the range once, so each of them costs one week of rules, not the days of
+// the range.
 std::vector<TimeWindow> composite_windows_at_capacity(const PlenvoraCalendar& calendar,
                                                       const TimeWindow& range,
                                                       std::int32_t minimum_capacity) {
   std::vector<std::vector<TimeWindow>> lists;
+  std::optional<std::vector<WeekSpan>> shared_week;
   for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
+    if (rules_decide(*simple, range)) {
+      if (simple->default_capacity < minimum_capacity) return {};
+      std::vector<WeekSpan> week = working_week(*simple);
+      shared_week = shared_week ? intersect_weeks(*shared_week, week) : std::move(week);
+      if (shared_week->empty()) return {};
+      continue;
+    }
     lists.push_back(simple_windows_at_capacity(*simple, range, minimum_capacity));
     if (lists.back().empty()) return {};
   }
+  if (shared_week) lists.push_back(repeat_week(*shared_week, range));
   return intersect_window_lists(std::move(lists));
 }
 

@@ -4,27 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
-#include <utility>
 #include <vector>
 
-#include "engine/weekly_rule.h"
+#include "engine/week_spans.h"
 
 namespace plenvora {
 
-inline constexpr std::int64_t kDayNanos = std::int64_t{86'400} * kNanosPerSecond;
-inline constexpr std::int64_t kWeekNanos = 7 * kDayNanos;
-
-// A span of a week in nanoseconds from its start, Sunday midnight.
-using WeekSpan = std::pair<std::int64_t, std::int64_t>;
-
-// The working time of one week of rules: its open spans less its breaks, sorted and disjoint,
-// with where each day's spans begin and the time before each day, so that the time before a
+// The working time of one week of rules: its open spans less its breaks, with where each day's
+// spans begin and the time before each day, so that the time before a
 // point of the week takes a step or two.
 class WeekPattern {
  public:
-  // Both lists sorted and disjoint.
-  WeekPattern(std::span<const WeekSpan> open, std::span<const WeekSpan> breaks);
+  // Sorted, disjoint spans.
+  explicit WeekPattern(std::vector<WeekSpan> spans);
 
   std::int64_t total() const noexcept { return total_; }
 
@@ -44,8 +36,6 @@ class WeekPattern {
   std::int64_t reach(std::int64_t amount) const noexcept;
 
  private:
-  void add(std::int64_t from, std::int64_t to);
-
   std::vector<WeekSpan> spans_;
   std::int64_t total_ = 0;
   // By weekday: the first span that ends after the day begins, and the time of those before it.

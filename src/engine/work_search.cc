@@ -1,6 +1,7 @@
 #include "engine/work_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/range_queries.h"
@@ -63,16 +64,62 @@ std::vector<TimeWindow> chunk_windows(const PlenvoraCalendar& calendar, const Ti
   return collect_capacity_windows(calendar, chunk.start, chunk.end, minimum_capacity).value();
 }
 
+// The windows (sorted, disjoint) cut at the given instants (sorted), so that none spans one.
+std::vector<TimeWindow> cut_windows(const std::vector<TimeWindow>& windows,
+                                    const std::vector<Instant>& cuts) {
+  std::vector<TimeWindow> pieces;
+  pieces.reserve(windows.size() + cuts.size());
+  auto cut = cuts.begin();
+  for (const TimeWindow& w : windows) {
+    Instant from = w.start;
+    for (; cut != cuts.end() && *cut < w.end; ++cut) {
+      if (from < *cut) {
+        pieces.push_back({from, *cut});
+        from = *cut;
+      }
+    }
+    pieces.push_back({from, w.end});
+  }
+  return pieces;
+}
+
+// How many chunks the walk evaluates next: as many as the working time found in those evaluated
+// so far suggests the rest needs, at least one and at most twice as many as so far, so that the
+// walk evaluates at most about twice the chunks it uses. Only the cost depends on it.
+std::size_t next_run_length(std::size_t evaluated, const Duration& found,
+                            const Duration& remaining) {
+  if (found.is_zero()) return 2 * evaluated;
+  const auto seconds = [](const Duration& d) {
+    return static_cast<double>(d.seconds) + d.nanos * 1e-9;
+  };
+  const double chunks = static_cast<double>(evaluated);
+  const double needed = std::ceil(chunks * seconds(remaining) / seconds(found));
+  return static_cast<std::size_t>(std::clamp(needed, 1.0, 2.0 * chunks));
+}
+
 // Walks the working windows from start, handing each piece of working time taken to `take`,
-// until `duration` (positive) is used up, and answers the instant where that happens.
+// until `duration` (positive) is used up, and answers the instant where that happens. Runs of
+// consecutive chunks are evaluated at once, and their windows cut where each chunk ends, so the
+// pieces are those of evaluating one chunk after the other.
 template <class Take>
 Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instant& start,
                                   const Duration& duration, const Instant& search_until,
                                   Take take) {
   Duration remaining = duration;
+  // Without overlap each chunk begins where the one before ends.
   SearchChunks chunks(start, search_until, Duration::zero());
-  while (const std::optional<TimeWindow> chunk = chunks.next()) {
-    for (const TimeWindow& w : chunk_windows(calendar, *chunk, 1)) {
+  std::size_t evaluated = 0;
+  std::size_t run_length = 1;
+  std::vector<Instant> cuts;
+  while (std::optional<TimeWindow> run = chunks.next()) {
+    cuts.clear();
+    for (std::size_t i = 1; i < run_length; ++i) {
+      const std::optional<TimeWindow> chunk = chunks.next();
+      if (!chunk) break;
+      cuts.push_back(chunk->start);
+      run->end = chunk->end;
+    }
+    for (const TimeWindow& w : cut_windows(chunk_windows(calendar, *run, 1), cuts)) {
       const Duration length = w.length();
       // A window within one leap second read from text has no length by arithmetic.
       const Duration taken = std::min(remaining, length);
@@ -80,6 +127,8 @@ Result<Instant> walk_working_time(const PlenvoraCalendar& calendar, const Instan
       if (remaining <= length) return w.start + remaining;
       remaining = remaining - length;
     }
+    evaluated += cuts.size() + 1;
+    run_length = next_run_length(evaluated, duration - remaining, remaining);
   }
   return runtime_error(std::string(kWorkNotFound));
 }

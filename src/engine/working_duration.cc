@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/active_set.h"
+#include "engine/repeating_week.h"
 #include "engine/week_pattern.h"
 
 namespace plenvora {
 namespace {
 
-constexpr std::int64_t kWeekSeconds = 604'800;
 constexpr Duration kFirstStretch = Duration::from_seconds(4 * kWeekSeconds);
 
 // The quotient and remainder of a non-negative duration, counted in nanoseconds, divided by a
@@ -85,28 +85,6 @@ class WeeklyWork {
   const WeekPattern& pattern_;
   Instant anchor_;
 };
-
-bool has_leap_second(const Instant& t) { return t.time.in_leap_second(); }
-
-bool any_leap_second(const std::vector<PlenvoraWeeklyRule>& rules) {
-  return std::any_of(rules.begin(), rules.end(), [](const PlenvoraWeeklyRule& r) {
-    return r.start.in_leap_second() || r.end.in_leap_second();
-  });
-}
-
-Instant week_anchor(const Instant& start) {
-  return at(Date{start.date.days - start.date.weekday()}, TimeOfDay{0, 0});
-}
-
-// Whether one week of rules stands for every week of the range. On the last date an overnight
-// rule has no next day to run into, so that week differs.
-bool weeks_repeat(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  const std::int32_t anchor_days = week_anchor(range.start).date.days;
-  return anchor_days - 1 >= Date::kMinDays && anchor_days + 8 <= Date::kMaxDays &&
-         range.end.date.days < Date::kMaxDays && !has_leap_second(range.start) &&
-         !has_leap_second(range.end) && !any_leap_second(calendar.open_rules) &&
-         !any_leap_second(calendar.break_rules);
-}
 
 // What the one-off items make of a piece of a range in which none begins or ends.
 struct PieceState {

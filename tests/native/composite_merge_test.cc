@@ -51,6 +51,18 @@ std::vector<PlenvoraStateWindow> plain_timeline(const std::vector<const Plenvora
   return out;
 }
 
+// The windows at each capacity and the working duration, against the plain timeline.
+void expect_windows_of_plain(const PlenvoraCalendar& composite, const TimeWindow& range,
+                             const std::vector<PlenvoraStateWindow>& plain) {
+  for (std::int32_t minimum = 1; minimum <= 3; ++minimum) {
+    ASSERT_EQ(collect_capacity_windows(composite, range.start, range.end, minimum).value(),
+              normalize_windows(keep_capacity_at_least(plain, minimum)))
+        << minimum;
+  }
+  ASSERT_EQ(sum_working_duration(composite, range.start, range.end).value(),
+            working_duration(plain));
+}
+
 // Random member trees: simple calendars, empty ones and ones of capacity 0, members repeated as
 // one shared member and as equal copies, nested up to three levels with inner composites shared.
 class CompositeGenerator {
@@ -159,18 +171,58 @@ TEST(CompositeMerge, AgreesWithThePlainEvaluation) {
         range.is_empty() ? std::vector<PlenvoraStateWindow>{} : plain_timeline(simples, range);
     ASSERT_EQ(build_capacity_timeline(composite, range.start, range.end).value(), plain) << round;
 
-    for (std::int32_t minimum = 1; minimum <= 3; ++minimum) {
-      ASSERT_EQ(collect_capacity_windows(composite, range.start, range.end, minimum).value(),
-                normalize_windows(keep_capacity_at_least(plain, minimum)))
-          << round << ' ' << minimum;
-    }
-    ASSERT_EQ(sum_working_duration(composite, range.start, range.end).value(),
-              working_duration(plain))
-        << round;
+    ASSERT_NO_FATAL_FAILURE(expect_windows_of_plain(composite, range, plain)) << round;
     for (int i = 0; i < 20; ++i) {
       const Instant t = random.instant();
       ASSERT_EQ(capacity_at(composite, t), plain_capacity_at(simples, t)) << round << ' ' << t;
     }
+  }
+}
+
+// Members whose rules alone decide a range meet in one shared week: the same answers as the plain
+// evaluation, on ranges beside the members' items, far from them, spanning months, near both ends
+// of the date range, starting on its first date and ending on its last, and with rule times that
+// carry a leap second.
+TEST(CompositeMerge, MembersOfRulesAloneAgreeWithThePlainEvaluation) {
+  CompositeGenerator gen(2122);
+  CalendarGenerator& random = gen.calendars();
+  const std::int32_t day0 = day_at(0, 0).date.days;
+  // Whole weeks, so that weekdays stay: none, a few, far ahead, and to either end of the range.
+  const std::int64_t kShiftWeeks[] = {0, 3, 5000, (Date::kMinDays - day0) / 7 + 1,
+                                      (Date::kMaxDays - day0 - 20) / 7};
+  const TimeOfDay kLeap{86'399, 1'500'000'000};
+  for (int round = 0; round < 1500; ++round) {
+    // Generated trees often end at an empty member or one of capacity 0; flat composites of
+    // simple calendars rarely do.
+    PlenvoraCalendar composite = random.below(2) == 0 ? gen.composite() : PlenvoraCalendar{};
+    for (int i = composite.is_composite() ? 0 : 1 + random.below(4); i > 0; --i) {
+      composite.components.push_back(random.simple());
+    }
+    if (random.below(3) == 0) {
+      PlenvoraCalendar leap;
+      leap.open_rules = {random.rule(), random.rule()};
+      leap.open_rules.push_back({static_cast<std::uint8_t>(random.below(7)), hm(8), kLeap});
+      if (random.below(2) == 0) leap.break_rules.push_back({6, kLeap, hm(2)});
+      composite.components.push_back(std::move(leap));
+    }
+    std::vector<const PlenvoraCalendar*> simples;
+    walk_simple_members(composite, simples);
+
+    const int shift = random.below(5);
+    TimeWindow range = random.range();
+    if (shift < 3 && random.below(3) == 0) range.end = range.end + days(7 * random.below(20));
+    range = {range.start + days(7 * kShiftWeeks[shift]), range.end + days(7 * kShiftWeeks[shift])};
+    if (shift == 3 && random.below(2) == 0) {
+      range.start = at(Date{Date::kMinDays + random.below(3)}, hm(random.below(24)));
+    }
+    if (shift == 4 && random.below(2) == 0) {
+      range.end = at(Date{Date::kMaxDays}, hm(random.below(24)));
+    }
+    if (range.end < range.start) continue;
+
+    const std::vector<PlenvoraStateWindow> plain =
+        range.is_empty() ? std::vector<PlenvoraStateWindow>{} : plain_timeline(simples, range);
+    ASSERT_NO_FATAL_FAILURE(expect_windows_of_plain(composite, range, plain)) << round;
   }
 }
 

@@ -14,6 +14,19 @@ using Windows = std::vector<TimeWindow>;
 constexpr Duration kWeek = Duration::from_seconds(604'800);
 constexpr Duration kNano{0, 1};
 
+// Takes work from the windows in order, as a walk does, appending each piece taken; answers where
+// the work runs out, or nothing when the windows hold less.
+std::optional<Instant> take_work(const Windows& windows, Duration& remaining,
+                                 std::vector<WorkingTimeTraceStep>& steps) {
+  for (const TimeWindow& w : windows) {
+    const Duration taken = std::min(remaining, w.length());
+    if (Duration::zero() < taken) steps.push_back({{w.start, w.start + taken}, taken});
+    if (remaining <= w.length()) return w.start + remaining;
+    remaining = remaining - w.length();
+  }
+  return std::nullopt;
+}
+
 PlenvoraCalendar always_open() {
   PlenvoraCalendar c;
   c.open_windows.push_back({day_at(-10, 0), day_at(100, 0)});
@@ -314,17 +327,8 @@ TEST(WorkSearch, RandomSearchesEqualWholeRangeSearches) {
 
     const Duration work = Duration::from_seconds(1800 * (1 + gen.below(48 * 20)));
     Duration remaining = work;
-    std::optional<Instant> done;
-    Windows taken;
-    for (const TimeWindow& w : whole) {
-      const Duration piece = std::min(remaining, w.length());
-      taken.push_back({w.start, w.start + piece});
-      if (remaining <= w.length()) {
-        done = w.start + remaining;
-        break;
-      }
-      remaining = remaining - w.length();
-    }
+    std::vector<WorkingTimeTraceStep> taken;
+    const std::optional<Instant> done = take_work(whole, remaining, taken);
     const Result<Instant> advanced = advance_work_duration(calendar, start, work, until);
     const Result<WorkingTimeTrace> trace = build_work_trace(calendar, start, work, until);
     ASSERT_EQ(advanced.ok(), done.has_value()) << round;
@@ -341,7 +345,21 @@ TEST(WorkSearch, RandomSearchesEqualWholeRangeSearches) {
     }
     ASSERT_EQ(total, work) << round;
     ASSERT_EQ(steps.back().end, *done) << round;
-    ASSERT_EQ(normalize_windows(steps), normalize_windows(taken)) << round;
+    Windows taken_windows;
+    for (const WorkingTimeTraceStep& step : taken) taken_windows.push_back(step.window);
+    ASSERT_EQ(normalize_windows(steps), normalize_windows(taken_windows)) << round;
+
+    // The walk evaluates runs of chunks at once; its steps are still those of taking one chunk's
+    // windows after the other, cut where each chunk ends.
+    Duration left = work;
+    std::vector<WorkingTimeTraceStep> chunk_steps;
+    for (const TimeWindow& chunk : split_search_range(start, until, Duration::zero())) {
+      if (take_work(collect_capacity_windows(calendar, chunk.start, chunk.end, 1).value(), left,
+                    chunk_steps)) {
+        break;
+      }
+    }
+    ASSERT_EQ(trace.value().steps, chunk_steps) << round;
   }
 }
 
