@@ -17,7 +17,6 @@ class IntervalTree {
   bool erase(const IndexedItem& item);
   // Empties the tree and frees its storage.
   void clear() noexcept;
-  bool empty() const noexcept { return root_ < 0; }
   std::size_t size() const noexcept { return nodes_.size() - free_.size(); }
 
   // Calls visit(item) for each item, in index order.

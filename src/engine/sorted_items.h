@@ -10,9 +10,10 @@
 namespace plenvora {
 
 // Items in index order, laid out flat for lookups that touch few cache lines: the items in
-// blocks, the first start of each block for the search by start, and the latest end of each
-// block and of each run of blocks in a segment tree. Built by appending items; items can be taken
-// out afterwards (they stay in place, marked) but not added.
+// blocks; the first start of each block, found through a directory by stretch of time; and the
+// latest end of each block, of the blocks up to it and of each run of blocks in a segment tree.
+// Built by appending items; items can be taken out afterwards (they stay in place, marked) but
+// not added.
 class SortedItems {
  public:
   void reserve(std::size_t count);
@@ -137,13 +138,12 @@ class SortedItems {
   std::vector<Item> items_;
   std::vector<std::int32_t> capacities_;  // by item; empty while every capacity is 0
   std::vector<bool> removed_;
-  // Keys of each block: its first start rounded down, apart so that the search by start touches
-  // few lines, and rounded up the latest end in it and the latest in it and the blocks before it.
-  std::vector<std::int64_t> firsts_;
+  std::vector<std::int64_t> firsts_;  // by block: its first start, rounded down
   // By stretch of 2^stretch_shift_ seconds from the first key: the blocks whose first key lies
   // before the stretch; one entry more than the stretches up to the last key.
   std::vector<std::uint32_t> directory_;
   int stretch_shift_ = 0;
+  // By block, rounded up: the latest end in it, and in it and the blocks before it.
   struct Block {
     std::int64_t reach;
     std::int64_t reach_before;
