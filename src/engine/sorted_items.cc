@@ -28,11 +28,10 @@ void SortedItems::finish() {
   removed_count_ = 0;
   const std::size_t blocks = (items_.size() + kBlock - 1) / kBlock;
   constexpr std::int64_t kNoReach = std::numeric_limits<std::int64_t>::min();
-  firsts_.resize(blocks);
-  blocks_.assign(blocks, Block{kNoReach, kNoReach});
+  blocks_.assign(blocks, Block{0, kNoReach, kNoReach});
   for (std::size_t i = 0; i < items_.size(); ++i) {
     Block& block = blocks_[i / kBlock];
-    if (i % kBlock == 0) firsts_[i / kBlock] = floor_key(items_[i].start);
+    if (i % kBlock == 0) block.first = floor_key(items_[i].start);
     block.reach = std::max(block.reach, ceil_key(items_[i].end));
   }
   direct_blocks();
@@ -54,16 +53,17 @@ void SortedItems::finish() {
 void SortedItems::direct_blocks() {
   directory_.clear();
   stretch_shift_ = 0;
-  if (firsts_.empty()) return;
-  const auto span = static_cast<std::uint64_t>(firsts_.back() - firsts_.front());
-  while ((span >> stretch_shift_) >= firsts_.size()) ++stretch_shift_;
+  if (blocks_.empty()) return;
+  const std::int64_t first = blocks_.front().first;
+  const auto span = static_cast<std::uint64_t>(blocks_.back().first - first);
+  while ((span >> stretch_shift_) >= blocks_.size()) ++stretch_shift_;
   const std::size_t stretches = (span >> stretch_shift_) + 1;
   directory_.resize(stretches + 1);
   std::size_t block = 0;
   for (std::size_t stretch = 0; stretch <= stretches; ++stretch) {
     const std::int64_t begins =
-        firsts_.front() + static_cast<std::int64_t>(std::uint64_t{stretch} << stretch_shift_);
-    while (block < firsts_.size() && firsts_[block] < begins) ++block;
+        first + static_cast<std::int64_t>(std::uint64_t{stretch} << stretch_shift_);
+    while (block < blocks_.size() && blocks_[block].first < begins) ++block;
     directory_[stretch] = static_cast<std::uint32_t>(block);
   }
 }

@@ -125,26 +125,27 @@ class SortedItems {
   // The number of blocks whose first key is below the key. The directory narrows the search to
   // the blocks that begin in the key's stretch of time, mostly one or two.
   std::size_t blocks_below(std::int64_t key) const noexcept {
-    if (firsts_.empty() || key <= firsts_.front()) return 0;
-    const auto stretch = static_cast<std::uint64_t>(key - firsts_.front()) >> stretch_shift_;
-    if (stretch + 1 >= directory_.size()) return firsts_.size();
-    const auto from = firsts_.begin() + directory_[stretch];
-    const auto to = firsts_.begin() + directory_[stretch + 1];
+    if (blocks_.empty() || key <= blocks_.front().first) return 0;
+    const auto stretch = static_cast<std::uint64_t>(key - blocks_.front().first) >> stretch_shift_;
+    if (stretch + 1 >= directory_.size()) return blocks_.size();
+    const auto from = blocks_.begin() + directory_[stretch];
+    const auto to = blocks_.begin() + directory_[stretch + 1];
     return static_cast<std::size_t>(
-        std::partition_point(from, to, [&](std::int64_t first) { return first < key; }) -
-        firsts_.begin());
+        std::partition_point(from, to, [&](const Block& b) { return b.first < key; }) -
+        blocks_.begin());
   }
 
   std::vector<Item> items_;
   std::vector<std::int32_t> capacities_;  // by item; empty while every capacity is 0
   std::vector<bool> removed_;
-  std::vector<std::int64_t> firsts_;  // by block: its first start, rounded down
   // By stretch of 2^stretch_shift_ seconds from the first key: the blocks whose first key lies
   // before the stretch; one entry more than the stretches up to the last key.
   std::vector<std::uint32_t> directory_;
   int stretch_shift_ = 0;
-  // By block, rounded up: the latest end in it, and in it and the blocks before it.
+  // By block: its first start, rounded down, and rounded up the latest end in it and the latest
+  // in it and the blocks before it, together so that a lookup touches one line of them.
   struct Block {
+    std::int64_t first;
     std::int64_t reach;
     std::int64_t reach_before;
   };
