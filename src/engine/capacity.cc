@@ -210,12 +210,18 @@ std::vector<TimeWindow> composite_windows_at_capacity(const PlenvoraCalendar& ca
                                                       const TimeWindow& range,
                                                       std::int32_t minimum_capacity) {
   std::vector<std::vector<TimeWindow>> lists;
+  const bool repeats = range_repeats(range);
   std::optional<std::vector<WeekSpan>> shared_week;
+  std::vector<WeekSpan> scratch;
   for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
-    if (rules_decide(*simple, range)) {
+    if (repeats && rules_decide(*simple, range)) {
       if (simple->default_capacity < minimum_capacity) return {};
-      std::vector<WeekSpan> week = working_week(*simple);
-      shared_week = shared_week ? intersect_weeks(*shared_week, week) : std::move(week);
+      if (shared_week) {
+        intersect_weeks(*shared_week, working_week(*simple), scratch);
+        std::swap(*shared_week, scratch);
+      } else {
+        shared_week = working_week(*simple);
+      }
       if (shared_week->empty()) return {};
       continue;
     }

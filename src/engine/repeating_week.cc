@@ -11,6 +11,10 @@ bool any_leap_second(const std::vector<PlenvoraWeeklyRule>& rules) {
   });
 }
 
+bool rule_times_repeat(const PlenvoraCalendar& calendar) {
+  return !any_leap_second(calendar.open_rules) && !any_leap_second(calendar.break_rules);
+}
+
 bool reaches_items(const PlenvoraCalendar& calendar, const TimeWindow& range) {
   const ItemIndex& index = indexed_items(calendar);
   bool found = false;
@@ -22,23 +26,24 @@ bool reaches_items(const PlenvoraCalendar& calendar, const TimeWindow& range) {
 
 }  // namespace
 
-bool has_leap_second(const Instant& t) { return t.time.in_leap_second(); }
-
 Instant week_anchor(const Instant& start) {
   return at(Date{start.date.days - start.date.weekday()}, TimeOfDay{0, 0});
 }
 
 // On the last date an overnight rule has no next day to run into, so that week differs.
-bool weeks_repeat(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+bool range_repeats(const TimeWindow& range) {
   const std::int32_t anchor_days = week_anchor(range.start).date.days;
   return anchor_days - 1 >= Date::kMinDays && anchor_days + 8 <= Date::kMaxDays &&
          range.end.date.days < Date::kMaxDays && !has_leap_second(range.start) &&
-         !has_leap_second(range.end) && !any_leap_second(calendar.open_rules) &&
-         !any_leap_second(calendar.break_rules);
+         !has_leap_second(range.end);
+}
+
+bool weeks_repeat(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  return range_repeats(range) && rule_times_repeat(calendar);
 }
 
 bool rules_decide(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  return weeks_repeat(calendar, range) && !reaches_items(calendar, range);
+  return rule_times_repeat(calendar) && !reaches_items(calendar, range);
 }
 
 std::vector<WeekSpan> working_week(const PlenvoraCalendar& calendar) {
@@ -47,10 +52,9 @@ std::vector<WeekSpan> working_week(const PlenvoraCalendar& calendar) {
   return cut_breaks(open, week_spans(calendar.break_rules));
 }
 
-std::vector<WeekSpan> intersect_weeks(const std::vector<WeekSpan>& a,
-                                      const std::vector<WeekSpan>& b) {
-  std::vector<WeekSpan> out;
-  out.reserve(a.size() + b.size());
+void intersect_weeks(const std::vector<WeekSpan>& a, const std::vector<WeekSpan>& b,
+                     std::vector<WeekSpan>& out) {
+  out.clear();
   auto i = a.begin();
   auto j = b.begin();
   while (i != a.end() && j != b.end()) {
@@ -63,7 +67,6 @@ std::vector<WeekSpan> intersect_weeks(const std::vector<WeekSpan>& a,
       ++j;
     }
   }
-  return out;
 }
 
 std::vector<TimeWindow> repeat_week(const std::vector<WeekSpan>& week, const TimeWindow& range) {
