@@ -39,9 +39,11 @@ bool worth_rebuilding(std::size_t changes, std::size_t held) {
 
 // Indexes the items appended to one window list since `indexed`, or all of them when the list
 // is shorter than that. Empty windows hold nothing and are left out.
+// Answers whether the tree changed.
 template <class Item>
-void sync_list(const std::vector<Item>& items, ItemList list, ItemTree& tree,
+bool sync_list(const std::vector<Item>& items, ItemList list, ItemTree& tree,
                std::size_t& indexed) {
+  if (items.size() == indexed) return false;
   if (items.size() < indexed) {
     tree.clear();
     indexed = 0;
@@ -59,6 +61,7 @@ void sync_list(const std::vector<Item>& items, ItemList list, ItemTree& tree,
     const IndexedItem item = item_of(items[indexed], indexed, list);
     if (!item.window.is_empty()) tree.insert(item);
   }
+  return true;
 }
 
 // The entry as the tree of its effect holds it; nothing for an empty window or a kind that takes
@@ -74,14 +77,25 @@ std::optional<std::pair<ItemEffect, IndexedItem>> entry_item(const PlenvoraEntry
 }  // namespace
 
 void ItemIndex::sync(const PlenvoraCalendar& calendar) {
-  sync_list(calendar.open_windows, ItemList::kOpenWindows,
-            trees_[static_cast<int>(ItemEffect::kOpen)][kOwnList], open_windows_);
-  sync_list(calendar.closed_windows, ItemList::kClosedWindows,
-            trees_[static_cast<int>(ItemEffect::kClosed)][kOwnList], closed_windows_);
-  sync_list(calendar.capacity_windows, ItemList::kCapacityWindows,
-            trees_[static_cast<int>(ItemEffect::kCapacity)][kOwnList], capacity_windows_);
+  bool changed = sync_list(calendar.open_windows, ItemList::kOpenWindows,
+                           trees_[static_cast<int>(ItemEffect::kOpen)][kOwnList], open_windows_);
+  changed |= sync_list(calendar.closed_windows, ItemList::kClosedWindows,
+                       trees_[static_cast<int>(ItemEffect::kClosed)][kOwnList], closed_windows_);
+  changed |= sync_list(calendar.capacity_windows, ItemList::kCapacityWindows,
+                       trees_[static_cast<int>(ItemEffect::kCapacity)][kOwnList],
+                       capacity_windows_);
   sync_ids(calendar.entries);
-  apply_entry_changes(calendar.entries);
+  changed |= apply_entry_changes(calendar.entries);
+  if (changed) note_filled();
+}
+
+void ItemIndex::note_filled() {
+  filled_ = 0;
+  for (int effect = 0; effect < 3; ++effect) {
+    for (int list = 0; list < 2; ++list) {
+      if (trees_[effect][list].size() > 0) filled_ |= filled_bit(effect, list);
+    }
+  }
 }
 
 void ItemIndex::sync_ids(const EntryList& entries) {
@@ -103,10 +117,10 @@ void ItemIndex::index_ids(const EntryList& entries) {
   }
 }
 
-void ItemIndex::apply_entry_changes(const EntryList& entries) {
+bool ItemIndex::apply_entry_changes(const EntryList& entries) {
   const std::size_t first_new = entries.slot_of(tree_serial_);
   const std::size_t appended = entries.slot_count() - first_new;
-  if (changed_serials_.empty() && stale_items_.empty() && appended == 0) return;
+  if (changed_serials_.empty() && stale_items_.empty() && appended == 0) return false;
   ItemTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
   std::size_t held = 0;
   for (const ItemTree* tree : trees) held += tree->size();
@@ -156,6 +170,7 @@ void ItemIndex::apply_entry_changes(const EntryList& entries) {
   // Free what a long run of edits left, so that an index at rest holds only its trees.
   changed_serials_ = {};
   stale_items_ = {};
+  return true;
 }
 
 std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
@@ -210,8 +225,9 @@ void ItemIndex::forget(ItemList list) {
       break;
     case ItemList::kEntries:
       forget_entries();
-      break;
+      return;
   }
+  note_filled();
 }
 
 void ItemIndex::forget_entries() {
@@ -222,6 +238,7 @@ void ItemIndex::forget_entries() {
   stale_items_.clear();
   ids_.clear();
   repeated_ids_ = false;
+  note_filled();
 }
 
 }  // namespace plenvora

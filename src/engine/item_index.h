@@ -34,15 +34,19 @@ class ItemIndex {
   template <class Visit>
   void overlapping(ItemEffect effect, const Instant& from, const Instant& to,
                    Visit&& visit) const {
-    for (const ItemTree& tree : trees_[static_cast<int>(effect)]) {
-      tree.overlapping(from, to, visit);
+    const int e = static_cast<int>(effect);
+    for (int list = 0; list < 2; ++list) {
+      if (filled_ & filled_bit(e, list)) trees_[e][list].overlapping(from, to, visit);
     }
   }
 
   // Calls visit(item) for each item with the effect that holds t.
   template <class Visit>
   void holding(ItemEffect effect, const Instant& t, Visit&& visit) const {
-    for (const ItemTree& tree : trees_[static_cast<int>(effect)]) tree.holding(t, visit);
+    const int e = static_cast<int>(effect);
+    for (int list = 0; list < 2; ++list) {
+      if (filled_ & filled_bit(e, list)) trees_[e][list].holding(t, visit);
+    }
   }
 
   // The slot of the first entry with exactly this id. Needs sync_ids first.
@@ -59,9 +63,16 @@ class ItemIndex {
  private:
   void forget_entries();
   void index_ids(const EntryList& entries);
-  // Brings the entry trees up to date with the changed entries.
-  void apply_entry_changes(const EntryList& entries);
+  // Brings the entry trees up to date with the changed entries; answers whether any changed.
+  bool apply_entry_changes(const EntryList& entries);
+  // Records which trees hold items, after they changed.
+  void note_filled();
+  static constexpr std::uint8_t filled_bit(int effect, int list) {
+    return static_cast<std::uint8_t>(1u << (2 * effect + list));
+  }
 
+  // Which trees hold items, so that a look-up reads no empty tree.
+  std::uint8_t filled_ = 0;
   // By effect: the items of the calendar's own list, then those of its entries.
   ItemTree trees_[3][2];
   std::size_t open_windows_ = 0;  // how many items of each window list are indexed

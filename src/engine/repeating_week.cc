@@ -46,10 +46,8 @@ bool rules_decide(const PlenvoraCalendar& calendar, const TimeWindow& range) {
   return rule_times_repeat(calendar) && !reaches_items(calendar, range);
 }
 
-std::vector<WeekSpan> working_week(const PlenvoraCalendar& calendar) {
-  std::vector<WeekSpan> open = week_spans(calendar.open_rules);
-  if (calendar.break_rules.empty()) return open;
-  return cut_breaks(open, week_spans(calendar.break_rules));
+const std::vector<WeekSpan>& working_week(const PlenvoraCalendar& calendar) {
+  return calendar.rule_patterns.patterns(calendar.open_rules, calendar.break_rules).rules.spans();
 }
 
 void intersect_weeks(const std::vector<WeekSpan>& a, const std::vector<WeekSpan>& b,

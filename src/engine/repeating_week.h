@@ -29,8 +29,8 @@ bool weeks_repeat(const PlenvoraCalendar& calendar, const TimeWindow& range);
 bool rules_decide(const PlenvoraCalendar& calendar, const TimeWindow& range);
 
 // The open spans of a week of a simple calendar's rules, breaks cut out: sorted and disjoint, and
-// only the ends of a week can touch.
-std::vector<WeekSpan> working_week(const PlenvoraCalendar& calendar);
+// only the ends of a week can touch. Kept by the calendar until its rules change.
+const std::vector<WeekSpan>& working_week(const PlenvoraCalendar& calendar);
 
 // Into out, emptied first: the time two weeks of sorted, disjoint spans share, sorted and
 // disjoint.

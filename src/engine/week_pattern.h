@@ -18,6 +18,7 @@ class WeekPattern {
   // Sorted, disjoint spans.
   explicit WeekPattern(std::vector<WeekSpan> spans);
 
+  const std::vector<WeekSpan>& spans() const noexcept { return spans_; }
   std::int64_t total() const noexcept { return total_; }
 
   // The working time in [0, at); at in [0, kWeekNanos).
