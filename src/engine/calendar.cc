@@ -179,6 +179,10 @@ const ItemIndex& indexed_items(const PlenvoraCalendar& calendar) {
   return calendar.index;
 }
 
+const RulePatterns& kept_rule_patterns(const PlenvoraCalendar& calendar) {
+  return calendar.rule_patterns.patterns(calendar.open_rules, calendar.break_rules);
+}
+
 PlenvoraCalendar clone_calendar(const PlenvoraCalendar& calendar) { return calendar; }
 
 std::vector<PlenvoraEntry> clone_entry_list(const EntryList& entries) {

@@ -51,7 +51,7 @@ struct PlenvoraCalendar {
   std::int32_t default_capacity = 1;  // >= 0
   // Derived from the lists; brought up to date by indexed_items, also on a const calendar.
   mutable ItemIndex index;
-  // Derived from the rules; brought up to date by rule_patterns.
+  // Derived from the rules; brought up to date by kept_rule_patterns, also on a const calendar.
   RulePatternCache rule_patterns;
 
   bool is_composite() const noexcept { return !components.empty(); }
@@ -81,6 +81,9 @@ Status clear_entries(PlenvoraCalendar& calendar);
 
 // The index of the calendar's own one-off items, up to date with its lists.
 const ItemIndex& indexed_items(const PlenvoraCalendar& calendar);
+
+// The week of the calendar's rules, up to date with them.
+const RulePatterns& kept_rule_patterns(const PlenvoraCalendar& calendar);
 
 // The checks of upsert_entry, in its order: a composite calendar, a blank id, a negative
 // capacity of a Capacity entry, then end before start.

@@ -1,7 +1,6 @@
 #include "engine/interval_tree.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace plenvora {
 namespace {
@@ -14,16 +13,8 @@ std::uint64_t next_random(std::uint64_t& seed) noexcept {
   return z ^ (z >> 31);
 }
 
-// A priority whose high bits are a height that reaches h with chance 2^-h, as the position
-// heights of a balanced tree do, and whose low bits break ties at random.
-std::uint32_t priority_of_height(std::uint32_t height, std::uint64_t random) noexcept {
-  return (height << 24) | static_cast<std::uint32_t>(random & 0xffffff);
-}
-
 std::uint32_t next_priority(std::uint64_t& seed) noexcept {
-  const std::uint64_t random = next_random(seed);
-  const std::uint32_t bits = static_cast<std::uint32_t>(random >> 32) | 1u << 31;
-  return priority_of_height(static_cast<std::uint32_t>(std::countr_zero(bits)), random);
+  return static_cast<std::uint32_t>(next_random(seed) >> 32);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ bool worth_rebuilding(std::size_t changes, std::size_t held) {
 }
 
 // Indexes the items appended to one window list since `indexed`, or all of them when the list
-// is shorter than that. Empty windows hold nothing and are left out.
-// Answers whether the tree changed.
+// is shorter than that; answers whether the tree changed. Empty windows hold nothing and are left
+// out.
 template <class Item>
 bool sync_list(const std::vector<Item>& items, ItemList list, ItemTree& tree,
                std::size_t& indexed) {

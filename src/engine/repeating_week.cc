@@ -47,7 +47,7 @@ bool rules_decide(const PlenvoraCalendar& calendar, const TimeWindow& range) {
 }
 
 const std::vector<WeekSpan>& working_week(const PlenvoraCalendar& calendar) {
-  return calendar.rule_patterns.patterns(calendar.open_rules, calendar.break_rules).rules.spans();
+  return kept_rule_patterns(calendar).rules.spans();
 }
 
 void intersect_weeks(const std::vector<WeekSpan>& a, const std::vector<WeekSpan>& b,

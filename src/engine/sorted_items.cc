@@ -36,7 +36,8 @@ void SortedItems::finish() {
   }
   direct_blocks();
   for (std::size_t b = 0; b < blocks; ++b) {
-    blocks_[b].reach_before = std::max(blocks_[b].reach, b == 0 ? kNoReach : blocks_[b - 1].reach_before);
+    blocks_[b].reach_before =
+        std::max(blocks_[b].reach, b == 0 ? kNoReach : blocks_[b - 1].reach_before);
   }
   leaves_ = blocks == 0 ? 0 : std::bit_ceil(blocks);
   reach_.assign(leaves_, kNoReach);
@@ -104,9 +105,9 @@ void SortedItems::sort_items() {
 
 bool SortedItems::erase(const IndexedItem& item) {
   const auto key = [](const Item& held) { return std::tie(held.start, held.serial); };
-  const auto found = std::lower_bound(
-      items_.begin(), items_.end(), std::tie(item.window.start, item.serial),
-      [&](const Item& held, const auto& wanted) { return key(held) < wanted; });
+  const auto found =
+      std::lower_bound(items_.begin(), items_.end(), std::tie(item.window.start, item.serial),
+                       [&](const Item& held, const auto& wanted) { return key(held) < wanted; });
   if (found == items_.end() || key(*found) != std::tie(item.window.start, item.serial)) {
     return false;
   }

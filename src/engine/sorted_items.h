@@ -59,7 +59,10 @@ class SortedItems {
 
   IndexedItem item_at(std::size_t i) const {
     const Item& item = items_[i];
-    return {{item.start, item.end}, item.serial, capacities_.empty() ? 0 : capacities_[i], list_,
+    return {{item.start, item.end},
+            item.serial,
+            capacities_.empty() ? 0 : capacities_[i],
+            list_,
             kind_};
   }
 

@@ -28,8 +28,9 @@ std::int64_t WeekPattern::reach(std::int64_t amount) const noexcept {
   return span->first + amount;
 }
 
-const RulePatterns& RulePatternCache::patterns(const std::vector<PlenvoraWeeklyRule>& open,
-                                               const std::vector<PlenvoraWeeklyRule>& breaks) const {
+const RulePatterns& RulePatternCache::patterns(
+    const std::vector<PlenvoraWeeklyRule>& open,
+    const std::vector<PlenvoraWeeklyRule>& breaks) const {
   if (!patterns_ || open != open_ || breaks != breaks_) {
     const std::vector<WeekSpan> open_spans = week_spans(open);
     const std::vector<WeekSpan> break_spans = week_spans(breaks);

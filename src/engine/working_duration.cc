@@ -188,8 +188,7 @@ class ItemPieces {
 class Weeks {
  public:
   Weeks(const PlenvoraCalendar& calendar, const Instant& anchor)
-      : Weeks(calendar.rule_patterns.patterns(calendar.open_rules, calendar.break_rules),
-              anchor) {}
+      : Weeks(kept_rule_patterns(calendar), anchor) {}
 
   // Working time counted by the WeeklyWork that gives it.
   struct Count {

@@ -15,7 +15,9 @@ class Items {
  public:
   explicit Items(std::uint64_t seed) : rng_(seed) {}
 
-  std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+  std::size_t below(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+  }
 
   // Mostly within a few years, some at the ends of the date range or within a leap second.
   Instant instant() {
@@ -26,8 +28,9 @@ class Items {
         return {Date{Date::kMaxDays - static_cast<std::int32_t>(below(3))},
                 {86399, static_cast<std::uint32_t>(below(2'000'000'000))}};
       default:
-        return {Date{static_cast<std::int32_t>(below(1500))},
-                {static_cast<std::uint32_t>(3600 * below(24)), below(8) == 0 ? 1'500'000'000u : 0u}};
+        return {
+            Date{static_cast<std::int32_t>(below(1500))},
+            {static_cast<std::uint32_t>(3600 * below(24)), below(8) == 0 ? 1'500'000'000u : 0u}};
     }
   }
 
@@ -37,7 +40,10 @@ class Items {
     if (end < start) std::swap(start, end);
     if (!(start < end)) end = {Date{start.date.days + (start.date.days < Date::kMaxDays)}, {0, 0}};
     if (!(start < end)) start = {Date{start.date.days - 1}, {0, 0}};
-    return {{start, end}, next_serial_++, static_cast<std::int32_t>(below(3)), ItemList::kEntries,
+    return {{start, end},
+            next_serial_++,
+            static_cast<std::int32_t>(below(3)),
+            ItemList::kEntries,
             kEntryKind};
   }
 
@@ -60,13 +66,13 @@ void expect_same_items(const std::vector<IndexedItem>& plain, Query query, Holds
   query([&](const IndexedItem& item) { found.push_back(item); });
   std::vector<IndexedItem> wanted;
   std::copy_if(plain.begin(), plain.end(), std::back_inserter(wanted), holds);
-  const auto by_serial = [](const IndexedItem& a, const IndexedItem& b) { return a.serial < b.serial; };
+  const auto by_serial = [](const IndexedItem& a, const IndexedItem& b) {
+    return a.serial < b.serial;
+  };
   std::sort(found.begin(), found.end(), by_serial);
   std::sort(wanted.begin(), wanted.end(), by_serial);
   ASSERT_EQ(found.size(), wanted.size());
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    ASSERT_TRUE(same(found[i], wanted[i])) << found[i].serial << " " << found[i].capacity << " " << wanted[i].capacity << " " << int(found[i].kind) << int(found[i].list);
-  }
+  for (std::size_t i = 0; i < found.size(); ++i) ASSERT_TRUE(same(found[i], wanted[i])) << i;
 }
 
 TEST(ItemTree, FindsWhatAScanFindsThroughEdits) {
@@ -100,7 +106,9 @@ TEST(ItemTree, FindsWhatAScanFindsThroughEdits) {
       if (to < from) std::swap(from, to);
       expect_same_items(
           plain, [&](auto visit) { tree.overlapping(from, to, visit); },
-          [&](const IndexedItem& item) { return item.window.start < to && from < item.window.end; });
+          [&](const IndexedItem& item) {
+            return item.window.start < to && from < item.window.end;
+          });
       expect_same_items(
           plain, [&](auto visit) { tree.holding(from, visit); },
           [&](const IndexedItem& item) { return item.window.holds(from); });
