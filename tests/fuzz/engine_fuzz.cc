@@ -17,12 +17,6 @@
 namespace plenvora {
 namespace {
 
-template <class T>
-const T& ok(const Result<T>& result, const char* what) {
-  check(result.ok(), what);
-  return result.value();
-}
-
 // The timeline covers [start, end) without gaps, and no two neighbours share a capacity.
 void check_cover(const std::vector<PlenvoraStateWindow>& segments, const Instant& start,
                  const Instant& end) {
@@ -99,8 +93,7 @@ void check_working_time(const PlenvoraCalendar& calendar, const Instant& a, cons
 
 void check_searches(const PlenvoraCalendar& calendar, const Instant& a, const Instant& b,
                     const std::vector<PlenvoraStateWindow>& segments) {
-  const std::optional<Instant> next =
-      ok(search_next_open_time(calendar, a, b), "next open time");
+  const std::optional<Instant> next = ok(search_next_open_time(calendar, a, b), "next open time");
   std::optional<Instant> expected;
   const auto open = std::find_if(segments.begin(), segments.end(),
                                  [](const PlenvoraStateWindow& s) { return s.capacity > 0; });

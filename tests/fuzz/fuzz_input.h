@@ -16,6 +16,16 @@ class FuzzInput {
   FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
   std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  bool exhausted() const noexcept { return pos_ >= size_; }
+
+  // The same place in time, chosen from other bytes: for long runs drawn from a seed.
+  FuzzInput reading(const std::uint8_t* data, std::size_t size) const {
+    FuzzInput other = *this;
+    other.data_ = data;
+    other.size_ = size;
+    other.pos_ = 0;
+    return other;
+  }
 
   // A value in [0, n), n > 0.
   std::uint32_t below(std::uint32_t n) {
@@ -29,7 +39,9 @@ class FuzzInput {
   // inwards; mostly within three weeks, so that items meet, sometimes over two years.
   void choose_base() {
     span_ = below(8) == 0 ? 800 : 21;
-    switch (below(4)) {
+    const std::uint32_t place = below(4);
+    at_range_end_ = place < 2;
+    switch (place) {
       case 0:
         base_ = Date::kMinDays;
         direction_ = 1;
@@ -43,6 +55,9 @@ class FuzzInput {
         direction_ = 1;
     }
   }
+
+  // Whether the instants lie at an end of the date range rather than in 2024.
+  bool at_range_end() const noexcept { return at_range_end_; }
 
   Date date() { return Date{base_ + direction_ * static_cast<std::int32_t>(below(span_))}; }
 
@@ -116,6 +131,7 @@ class FuzzInput {
   std::int32_t base_ = 0;
   std::int32_t direction_ = 1;
   std::uint32_t span_ = 21;  // days
+  bool at_range_end_ = false;
   std::vector<ComponentList::Member> members_;
 };
 
