@@ -6,15 +6,19 @@
 #   scripts/fuzz.sh SECONDS [DIR]  each target for SECONDS, growing the corpus in DIR/<target>
 #                                  (default build/fuzz-corpus), seeded from the saved corpus
 #
-# A finding stops the run, fails it and leaves the input in build/fuzz-findings.
+# A finding stops the run, fails it and leaves the input in build/fuzz-findings. Afterwards each
+# corpus is replayed once by a build that records coverage, and the line coverage of the engine
+# and the definition layer it reached is printed: a report, not a threshold.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
 corpus_root=""
+profiles="$(mktemp -d)"
+trap 'rm -rf "$profiles"' EXIT
 if [ "${1:-}" = --ci ]; then
   corpus_root="$(mktemp -d)"
-  trap 'rm -rf "$corpus_root"' EXIT
+  trap 'rm -rf "$profiles" "$corpus_root"' EXIT
 else
   seconds="${1:-600}"
   corpus_root="${2:-build/fuzz-corpus}"
@@ -24,9 +28,13 @@ bash scripts/install_clang.sh
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
   -DPLENVORA_BUILD_FUZZERS=ON >/dev/null
 cmake --build build/fuzz -j4
+cmake -S . -B build/fuzz-coverage -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+  -DPLENVORA_BUILD_FUZZERS=ON -DPLENVORA_COVERAGE=ON >/dev/null
+cmake --build build/fuzz-coverage -j4
 
 mkdir -p build/fuzz-findings
-for target in definition_json engine; do
+targets=(definition_json engine engine_edits)
+for target in "${targets[@]}"; do
   mkdir -p "$corpus_root/$target"
   dict=()
   if [ -f "tests/data/fuzz/$target.dict" ]; then dict=(-dict="tests/data/fuzz/$target.dict"); fi
@@ -35,4 +43,17 @@ for target in definition_json engine; do
     -max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=2048 \
     -artifact_prefix=build/fuzz-findings/"$target"- "${dict[@]}" \
     "$corpus_root/$target" "tests/data/fuzz/$target" 2>&1 | grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
+done
+
+# Replays each corpus, the saved one and what this run added, and prints the share of lines of
+# each folder that it ran.
+for target in "${targets[@]}"; do
+  LLVM_PROFILE_FILE="$profiles/$target-%p.profraw" "build/fuzz-coverage/${target}_fuzz" -runs=0 \
+    "$corpus_root/$target" "tests/data/fuzz/$target" >/dev/null 2>&1
+  llvm-profdata-16 merge -sparse "$profiles/$target"-*.profraw -o "$profiles/$target.profdata"
+  for folder in src/engine src/definition; do
+    lines="$(llvm-cov-16 report "build/fuzz-coverage/${target}_fuzz" \
+      -instr-profile="$profiles/$target.profdata" "$folder" | awk '$1 == "TOTAL" { print $10 }')"
+    echo "Coverage of $folder by the $target corpus: $lines of lines"
+  done
 done

@@ -192,8 +192,9 @@ ComponentList::Member member(FuzzInput& in, Calendars& all) {
 
 void compose(FuzzInput& in, Calendars& all) {
   PlenvoraCalendar composite;
-  for (std::uint32_t i = 2 + in.below(2); i > 0; --i)
+  for (std::uint32_t i = 2 + in.below(2); i > 0; --i) {
     composite.components.push_back(member(in, all));
+  }
   if (all.composites.size() < kComposites) {
     all.composites.push_back(std::move(composite));
   } else {
