@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/capacity.h"
-#include "engine/fault.h"
 #include "engine/instant_queries.h"
 #include "engine/range_queries.h"
 #include "engine/timeline.h"
@@ -392,11 +391,6 @@ void run(FuzzInput& in) {
 }  // namespace plenvora
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  plenvora::FuzzInput in(data, size);
-  try {
-    plenvora::run(in);
-  } catch (const plenvora::EngineFault&) {
-    // Arithmetic beyond the date range, which the edits' windows can reach near its ends.
-  }
+  plenvora::run_input(data, size, plenvora::run);
   return 0;
 }

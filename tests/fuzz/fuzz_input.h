@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/calendar.h"
+#include "engine/fault.h"
 
 namespace plenvora {
 
@@ -134,5 +135,17 @@ class FuzzInput {
   bool at_range_end_ = false;
   std::vector<ComponentList::Member> members_;
 };
+
+// Decodes one input with run(in). A date-time arithmetic fault is a defined outcome that ends the
+// input: the searches' default ends and the windows near the ends of the date range can reach
+// beyond it.
+template <class Run>
+void run_input(const std::uint8_t* data, std::size_t size, Run run) {
+  FuzzInput in(data, size);
+  try {
+    run(in);
+  } catch (const EngineFault&) {
+  }
+}
 
 }  // namespace plenvora
