@@ -45,15 +45,21 @@ for target in "${targets[@]}"; do
     "$corpus_root/$target" "tests/data/fuzz/$target" 2>&1 | grep -v -E '^#[0-9]+.*(NEW|REDUCE|pulse)'
 done
 
-# Replays each corpus, the saved one and what this run added, and prints the share of lines of
-# each folder that it ran.
+# Replays each corpus, the saved one and what this run added, and prints the share of the lines of
+# each folder that it ran, of those linked into the target.
 for target in "${targets[@]}"; do
   LLVM_PROFILE_FILE="$profiles/$target-%p.profraw" "build/fuzz-coverage/${target}_fuzz" -runs=0 \
     "$corpus_root/$target" "tests/data/fuzz/$target" >/dev/null 2>&1
   llvm-profdata-16 merge -sparse "$profiles/$target"-*.profraw -o "$profiles/$target.profdata"
-  for folder in src/engine src/definition; do
-    lines="$(llvm-cov-16 report "build/fuzz-coverage/${target}_fuzz" \
-      -instr-profile="$profiles/$target.profdata" "$folder" | awk '$1 == "TOTAL" { print $10 }')"
-    echo "Coverage of $folder by the $target corpus: $lines of lines"
-  done
+  llvm-cov-16 report "build/fuzz-coverage/${target}_fuzz" -instr-profile="$profiles/$target.profdata" |
+    awk -v target="$target" '
+      BEGIN { folder[0] = "src/engine"; folder[1] = "src/definition" }
+      { for (i = 0; i < 2; ++i) if (index($1, folder[i] "/") == 1) { lines[i] += $8; missed[i] += $9 } }
+      END {
+        for (i = 0; i < 2; ++i) {
+          if (lines[i] == 0) { printf "Line coverage of %s by the %s corpus: none linked\n", folder[i], target; continue }
+          printf "Line coverage of %s by the %s corpus: %.1f%% of %d lines\n", folder[i], target,
+            100 * (lines[i] - missed[i]) / lines[i], lines[i]
+        }
+      }'
 done
