@@ -120,11 +120,12 @@ void ItemIndex::index_ids(const EntryList& entries) {
 bool ItemIndex::apply_entry_changes(const EntryList& entries) {
   const std::size_t first_new = entries.slot_of(tree_serial_);
   const std::size_t appended = entries.slot_count() - first_new;
-  if (changed_serials_.empty() && stale_items_.empty() && appended == 0) return false;
+  if (!rebuild_entries_ && changed_serials_.empty() && stale_items_.empty() && appended == 0) {
+    return false;
+  }
   ItemTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
-  std::size_t held = 0;
-  for (const ItemTree* tree : trees) held += tree->size();
-  if (worth_rebuilding(changed_serials_.size() + stale_items_.size() + appended, held)) {
+  if (rebuild_entries_ ||
+      worth_rebuilding(changed_serials_.size() + stale_items_.size() + appended, entries_held())) {
     std::size_t counts[3] = {};
     for (const PlenvoraEntry& entry : entries) {
       if (const auto effect = effect_of_entry(entry.kind)) ++counts[static_cast<int>(*effect)];
@@ -170,7 +171,23 @@ bool ItemIndex::apply_entry_changes(const EntryList& entries) {
   // Free what a long run of edits left, so that an index at rest holds only its trees.
   changed_serials_ = {};
   stale_items_ = {};
+  rebuild_entries_ = false;
   return true;
+}
+
+std::size_t ItemIndex::entries_held() const noexcept {
+  std::size_t held = 0;
+  for (const auto& trees : trees_) held += trees[kEntryList].size();
+  return held;
+}
+
+// The trees change only at a sync, so changes worth a rebuild stay worth it until then.
+void ItemIndex::bound_entry_changes() {
+  if (worth_rebuilding(changed_serials_.size() + stale_items_.size(), entries_held())) {
+    changed_serials_ = {};
+    stale_items_ = {};
+    rebuild_entries_ = true;
+  }
 }
 
 std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
@@ -179,15 +196,20 @@ std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
 }
 
 void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot) {
+  if (rebuild_entries_) return;
   if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
     stale_items_.push_back(item->second);
   }
   changed_serials_.push_back(entries.serial(slot));
+  bound_entry_changes();
 }
 
 void ItemIndex::remove_entry(EntryList& entries, std::size_t slot) {
   const PlenvoraEntry& removed = entries.slot(slot);
-  if (auto item = entry_item(removed, entries.serial(slot))) stale_items_.push_back(item->second);
+  if (auto item = entry_item(removed, entries.serial(slot)); item && !rebuild_entries_) {
+    stale_items_.push_back(item->second);
+    bound_entry_changes();
+  }
   // The next entry with the same id, where the list was appended to directly, comes first now.
   std::size_t next = slot + 1;
   while (repeated_ids_ && next < entries.slot_count() &&
@@ -236,6 +258,7 @@ void ItemIndex::forget_entries() {
   tree_serial_ = 0;
   changed_serials_.clear();
   stale_items_.clear();
+  rebuild_entries_ = false;
   ids_.clear();
   repeated_ids_ = false;
   note_filled();

@@ -60,11 +60,22 @@ class ItemIndex {
   // After the list is emptied.
   void forget(ItemList list);
 
+  // How many changes to the entries wait for the next sync, in the room kept for them.
+  std::size_t pending_capacity() const noexcept {
+    return changed_serials_.capacity() + stale_items_.capacity();
+  }
+
  private:
   void forget_entries();
+  // After a change was recorded: once the changes call for building the entry trees anew, they
+  // are dropped for a mark that says so, so that edits with no look-up between them take no
+  // more room than a rebuild would.
+  void bound_entry_changes();
   void index_ids(const EntryList& entries);
   // Brings the entry trees up to date with the changed entries; answers whether any changed.
   bool apply_entry_changes(const EntryList& entries);
+  // How many entries the trees hold.
+  std::size_t entries_held() const noexcept;
   // Records which trees hold items, after they changed.
   void note_filled();
   static constexpr std::uint8_t filled_bit(int effect, int list) {
@@ -81,10 +92,11 @@ class ItemIndex {
   std::size_t entry_slots_ = 0;  // how many slots of the entry list the ids cover
   std::uint64_t entry_generation_ = 0;  // of the entry list when they were
   // Not yet in the trees: the entries from this serial on, those of the serials of replaced
-  // entries, and the items to take out.
+  // entries, and the items to take out; or, once they were worth it, every entry anew.
   std::uint64_t tree_serial_ = 0;
   std::vector<std::uint64_t> changed_serials_;
   std::vector<IndexedItem> stale_items_;
+  bool rebuild_entries_ = false;
   EntryIds ids_;
   bool repeated_ids_ = false;  // a list appended to directly may repeat an id
 };

@@ -444,6 +444,71 @@ TEST(ItemIndex, FindsEntriesByIdThroughEdits) {
   }
 }
 
+// The answers of a calendar against those of another built to hold the same: the capacity
+// segments of the range and the matches at each bound in it.
+void expect_same_answers(const PlenvoraCalendar& c, const PlenvoraCalendar& expected,
+                         const TimeWindow& range) {
+  ASSERT_EQ(must(build_capacity_timeline(c, range.start, range.end)),
+            must(build_capacity_timeline(expected, range.start, range.end)));
+  std::vector<Instant> instants{range.start};
+  add_bounds(expected, range, instants);
+  for (const Instant& t : instants) {
+    std::vector<PlenvoraWindowMatch> matches, expected_matches;
+    collect_matches_at(c, t, matches);
+    collect_matches_at(expected, t, expected_matches);
+    ASSERT_EQ(matches, expected_matches) << t;
+  }
+}
+
+// A calendar given the entries of another, in their order, through the edits.
+PlenvoraCalendar with_entries_of(const PlenvoraCalendar& c) {
+  PlenvoraCalendar fresh;
+  for (const PlenvoraEntry& e : c.entries) {
+    EXPECT_TRUE(
+        upsert_entry(fresh, e.id, e.kind, e.window.start, e.window.end, e.capacity).ok());
+  }
+  return fresh;
+}
+
+// Entry edits with no question between them keep no more pending changes than building the
+// entry trees anew would take in, whether the trees held many entries or none, and the answers
+// after them are those of a calendar given the resulting entries at once.
+TEST(ItemIndex, EditsWithoutQuestionsKeepBoundedPendingChanges) {
+  const struct {
+    const char* name;
+    int entries_before;
+    bool remove_each;  // each upsert followed by a removal of the same id
+  } kCases[] = {
+      {"upserts of one id", 0, false},
+      {"upserts of one id among many", 2000, false},
+      {"upsert and remove pairs", 0, true},
+      {"upsert and remove pairs among many", 2000, true},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.name);
+    ManyItems gen(31, Date{Date::from_civil(2024, 1, 7)->days});
+    PlenvoraCalendar c;
+    for (int i = 0; i < test.entries_before; ++i) {
+      const TimeWindow w = gen.window();
+      ASSERT_TRUE(upsert_entry(c, "e" + std::to_string(i), gen.kind(), w.start, w.end, 1).ok());
+    }
+    (void)capacity_at(c, gen.instant());  // the trees take the entries in
+    const std::size_t bound = 2 * c.entries.size() + 512;
+    std::size_t most = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+      const TimeWindow w = gen.window();
+      const std::string id = test.remove_each ? "p" + std::to_string(i % 3) : "e7";
+      ASSERT_TRUE(upsert_entry(c, id, gen.kind(), w.start, w.end, i % 4).ok());
+      if (test.remove_each && i % 5 != 0) {
+        ASSERT_TRUE(remove_entry(c, id).ok());
+      }
+      most = std::max(most, c.index.pending_capacity());
+    }
+    EXPECT_LE(most, bound);
+    expect_same_answers(c, with_entries_of(c), gen.range());
+  }
+}
+
 // The id table against a map, through insertions and removals that wrap around its end.
 TEST(EntryIds, FindsWhatAMapFinds) {
   std::mt19937_64 rng(8);
