@@ -1,6 +1,7 @@
 #include "engine/item_index.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/calendar.h"
 
@@ -75,6 +76,22 @@ std::optional<std::pair<ItemEffect, IndexedItem>> entry_item(const PlenvoraEntry
 }
 
 }  // namespace
+
+void ItemIndex::swap(ItemIndex& other) noexcept {
+  std::swap(filled_, other.filled_);
+  std::swap(trees_, other.trees_);
+  std::swap(open_windows_, other.open_windows_);
+  std::swap(closed_windows_, other.closed_windows_);
+  std::swap(capacity_windows_, other.capacity_windows_);
+  std::swap(entry_slots_, other.entry_slots_);
+  std::swap(entry_generation_, other.entry_generation_);
+  std::swap(tree_serial_, other.tree_serial_);
+  changed_serials_.swap(other.changed_serials_);
+  stale_items_.swap(other.stale_items_);
+  std::swap(rebuild_entries_, other.rebuild_entries_);
+  ids_.swap(other.ids_);
+  std::swap(repeated_ids_, other.repeated_ids_);
+}
 
 void ItemIndex::sync(const PlenvoraCalendar& calendar) {
   bool changed = sync_list(calendar.open_windows, ItemList::kOpenWindows,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/emptying_move.h"
 #include "engine/entry_ids.h"
 #include "engine/item_tree.h"
 
@@ -23,6 +24,14 @@ enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
 // run of edits costs no tree work per edit.
 class ItemIndex {
  public:
+  ItemIndex() = default;
+  ItemIndex(const ItemIndex&) = default;
+  ItemIndex& operator=(const ItemIndex&) = default;
+  // A move leaves the source (and so a calendar's index) to be built anew empty.
+  ItemIndex(ItemIndex&& other) noexcept { swap(other); }
+  ItemIndex& operator=(ItemIndex&& other) noexcept { return move_emptying(*this, other); }
+  void swap(ItemIndex& other) noexcept;
+
   // Takes in every change to the lists since the last sync, appended items included; re-indexes
   // a list found shorter than what was indexed of it.
   void sync(const PlenvoraCalendar& calendar);
