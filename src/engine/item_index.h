@@ -27,7 +27,7 @@ class ItemIndex {
   ItemIndex() = default;
   ItemIndex(const ItemIndex&) = default;
   ItemIndex& operator=(const ItemIndex&) = default;
-  // A move leaves the source (and so a calendar's index) to be built anew empty.
+  // A move leaves the source empty, to be built anew from whatever lists it then meets.
   ItemIndex(ItemIndex&& other) noexcept { swap(other); }
   ItemIndex& operator=(ItemIndex&& other) noexcept { return move_emptying(*this, other); }
   void swap(ItemIndex& other) noexcept;
