@@ -35,3 +35,6 @@ bash scripts/test_packaging.sh build/dist/plenvora-*.whl
 bash scripts/test_clang.sh
 bash scripts/sanitize.sh
 bash scripts/fuzz.sh --ci
+
+# The native tests where the wheels go: cross-compiled for aarch64 and Windows, run under emulators.
+bash scripts/test_cross.sh
