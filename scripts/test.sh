@@ -12,7 +12,7 @@ ctest --test-dir build/native --output-on-failure -j"$(nproc)"
 # Python: build the wheel, check that it keeps to the 3.9 stable ABI, install it into a virtual
 # environment and run the Python tests.
 python3 -m venv build/venv
-build/venv/bin/python -m pip install -q pytest hypothesis abi3audit mypy
+build/venv/bin/python -m pip install -q -r requirements/test.txt
 bash scripts/install_example_libraries.sh build/venv/bin/python
 rm -rf build/dist
 build/venv/bin/python -m pip wheel -q --no-deps -w build/dist .
@@ -27,6 +27,11 @@ bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvor
 # Type stubs: check them against the installed module, then type-check the examples with them.
 build/venv/bin/python -m mypy.stubtest plenvora
 build/venv/bin/python -m mypy --strict examples
+
+# The documentation site, built with every warning an error; then its reference is held to the
+# installed module.
+bash scripts/docs.sh
+build/venv/bin/python -m pytest tests/docs -q -p no:cacheprovider
 
 # Packaging: the release configuration, the source distribution and the repaired wheel.
 bash scripts/test_packaging.sh build/dist/plenvora-*.whl
