@@ -20,6 +20,11 @@ build/venv/bin/abi3audit --strict --assume-minimum-abi3 3.9 build/dist/plenvora-
 build/venv/bin/python -m pip install -q --force-reinstall build/dist/plenvora-*.whl
 build/venv/bin/python -m pytest tests/python -q -p no:cacheprovider
 
+# The documentation site: built with every warning an error, then its reference held to the
+# installed module.
+bash scripts/docs.sh
+build/venv/bin/python -m pytest tests/docs -q -p no:cacheprovider
+
 # The same built file under every Python 3 from 3.9 to 3.13 present here: each imports it, and
 # the oldest and the newest also run the Python tests.
 bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvora; print(plenvora.__file__)')"
@@ -27,11 +32,6 @@ bash scripts/test_python_versions.sh "$(build/venv/bin/python -c 'import plenvor
 # Type stubs: check them against the installed module, then type-check the examples with them.
 build/venv/bin/python -m mypy.stubtest plenvora
 build/venv/bin/python -m mypy --strict examples
-
-# The documentation site, built with every warning an error; then its reference is held to the
-# installed module.
-bash scripts/docs.sh
-build/venv/bin/python -m pytest tests/docs -q -p no:cacheprovider
 
 # Packaging: the release configuration, the source distribution and the repaired wheel.
 bash scripts/test_packaging.sh build/dist/plenvora-*.whl
