@@ -23,10 +23,8 @@ def inventory():
     path = SITE / "objects.inv"
     if not path.exists():
         pytest.fail(f"{path.relative_to(ROOT)} is missing: run bash scripts/docs.sh first")
-    header_end = 0
-    for _ in range(4):  # four lines of text, then the zlib-compressed entries
-        header_end = path.read_bytes().index(b"\n", header_end) + 1
-    entries = zlib.decompress(path.read_bytes()[header_end:]).decode("utf-8").splitlines()
+    compressed = path.read_bytes().split(b"\n", 4)[4]  # after four lines of text
+    entries = zlib.decompress(compressed).decode("utf-8").splitlines()
     return {entry.split(" ", 1)[0] for entry in entries if " py:" in entry}
 
 
