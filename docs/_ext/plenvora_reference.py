@@ -53,29 +53,39 @@ def signature(name, args, returns):
     return f"``{name}({args})" + (f" -> {returns}``" if returns else "``")
 
 
-def unshadow(text, obj):
+def overloads_description(obj, descriptions):
+    every = [(obj.args, obj.return_annotation), *obj.overloads]
+    return "\n".join(f"- {signature(obj.name, args, returns)}" + (f": {text}" if text else "")
+                     for (args, returns), text in zip(every, descriptions))
+
+
+def constructor_description(cls):
+    constructor = next((child for child in cls.children if child.name == "__new__"), None)
+    if constructor is None:
+        return ""
+    args = constructor.args.removeprefix("cls, ").removeprefix("cls")
+    return (f"\n\nCreated by {signature(cls.name, args, None)}"
+            + (f": {constructor.docstring}" if constructor.docstring else "."))
+
+
+def unshadow(function):
     # A parameter named like a type (``date: date``) makes the parser qualify the annotation
     # with the function's own name; the stub means the type it imported from datetime.
-    return text.replace(obj.qual_name + ".", "datetime.")
+    def fixed(text):
+        return text.replace(function.qual_name + ".", "datetime.")
+    function.args = fixed(function.args)
+    function.overloads = [(fixed(args), returns) for args, returns in function.overloads]
 
 
 def complete(app, what, name, obj, skip, options):
+    if what in ("method", "function"):
+        unshadow(obj)
     if name in ALIASES:
         obj.docstring = f"Alias of :py:obj:`~{ALIASES[name]}`."
     if name in OVERLOADS:
-        every = [(obj.args, obj.return_annotation), *obj.overloads]
-        obj.docstring = "\n".join(
-            f"- {signature(obj.name, args, returns)}" + (f": {text}" if text else "")
-            for (args, returns), text in zip(every, OVERLOADS[name]))
+        obj.docstring = overloads_description(obj, OVERLOADS[name])
     if what == "class":
-        constructor = next((child for child in obj.children if child.name == "__new__"), None)
-        if constructor is not None:
-            args = constructor.args.removeprefix("cls, ").removeprefix("cls")
-            obj.docstring += (f"\n\nCreated by {signature(obj.name, args, None)}"
-                              + (f": {constructor.docstring}" if constructor.docstring else "."))
-    if what in ("method", "function"):
-        obj.args = unshadow(obj.args, obj)
-        obj.overloads = [(unshadow(args, obj), returns) for args, returns in obj.overloads]
+        obj.docstring += constructor_description(obj)
     return False if name in KEPT else None
 
 
