@@ -69,7 +69,8 @@ def btd_add(start, rules, hours):
 
 
 def business_time(start, end, holidays=(date(2025, 1, 1),)):
-    return library("businesstime").BusinessTime(business_hours=(start, end), holidays=list(holidays))
+    kind = library("businesstime").BusinessTime
+    return kind(business_hours=(start, end), holidays=list(holidays))
 
 
 # ---------------------------------------------------------------- every library
@@ -78,11 +79,12 @@ def business_time(start, end, holidays=(date(2025, 1, 1),)):
 def test_the_installed_versions_are_the_ones_the_page_names():
     """'python -m pip install businesstimedelta==1.0.1 businesstime==0.3.0 pandas==3.1.2'"""
     page = (ROOT / "docs/coming-from.md").read_text(encoding="utf-8")
-    script = (ROOT / "scripts/install_example_libraries.sh").read_text(encoding="utf-8")
+    scripts = [(ROOT / path).read_text(encoding="utf-8")
+               for path in ("scripts/install_example_libraries.sh", "benchmarks/run.sh")]
     named = dict(re.findall(r"\b(businesstimedelta|businesstime|pandas)==([\d.]+)\b", page))
     assert len(named) == 3
     for name, version in named.items():
-        assert f'"{name}=={version}"' in script
+        assert all(f"{name}=={version}" in script for script in scripts)
         library(name)
         assert importlib.metadata.version(name) == version
 
@@ -229,22 +231,34 @@ def test_businesstimedelta_ignores_a_break_that_reaches_the_closing():
     assert naive(btd_add(datetime(2024, 1, 8, 15), rules, 2)) == datetime(2024, 1, 8, 17)
 
 
-def test_businesstimedelta_agrees_on_the_benchmarks_calendar():
+def test_businesstimedelta_and_pandas_agree_on_the_benchmarks_calendar():
     """performance.md: 'Every comparison agreed on every answer' (businesstimedelta's
-    differences and additions on the weekday calendar with a break and holidays)"""
+    differences, its and pandas's additions of 40 hours, on the weekday calendar with a break and
+    holidays; an addition may end at the next opening where plenvora ends at a closing)"""
+    pd = library("pandas")
     rules = btd_rules(time(9), time(17), HOLIDAYS, (time(12), time(13)))
+    forty = pd.offsets.CustomBusinessHour(n=40, start=["09:00", "13:00"], end=["12:00", "17:00"],
+                                          holidays=HOLIDAYS)
     calendar = weekdays(time(9), time(17), HOLIDAYS, (time(12), time(13)))
     rng = random.Random(7)
     for _ in range(300):
         start = datetime(2025, 1, 1) + timedelta(seconds=rng.randrange(365 * 86400))
         end = start + timedelta(seconds=rng.randrange(30 * 86400))
         assert rules.difference(start, end).timedelta == calendar.GetWorkingDuration(start, end)
-        ours, theirs = sorted((calendar.AddWorkDuration(start, Hours(40)),
-                               naive(btd_add(start, rules, 40))))
-        assert calendar.GetWorkingDuration(ours, theirs) == timedelta(0)
+        ours = calendar.AddWorkDuration(start, Hours(40))
+        theirs = [naive(btd_add(start, rules, 40)), (pd.Timestamp(start) + forty).to_pydatetime()]
+        for answer in theirs:
+            low, high = sorted((ours, answer))
+            assert calendar.GetWorkingDuration(low, high) == timedelta(0)
 
 
 # ---------------------------------------------------------------- businesstime
+
+
+def test_businesstime_takes_no_break():
+    """'businesstime knows no breaks'"""
+    kind = library("businesstime").BusinessTime
+    assert list(inspect.signature(kind).parameters) == ["business_hours", "weekends", "holidays"]
 
 
 @pytest.mark.parametrize("opening, closing, delta, hours", [
@@ -334,8 +348,7 @@ def test_pandas_rollforward_and_is_on_offset_keep_a_closing():
     hours = pd.offsets.CustomBusinessHour(start=["09:00", "13:00"], end=["12:00", "17:00"],
                                           holidays=holidays)
     calendar = weekdays(time(9), time(17), holidays, (time(12), time(13)))
-    closings = {(datetime(2024, 12, day, hour), datetime(2024, 12, day, 9 if hour == 17 else 13))
-                for day in (23, 24, 27) for hour in (12, 17)}
+    closings = {datetime(2024, 12, day, hour) for day in (23, 24, 27) for hour in (12, 17)}
     rolled, on_offset = set(), set()
     for instant in minutes(datetime(2024, 12, 21), 7):
         stamp = pd.Timestamp(instant)
@@ -344,7 +357,7 @@ def test_pandas_rollforward_and_is_on_offset_keep_a_closing():
             rolled.add(instant)
         if hours.is_on_offset(stamp) != calendar.CanWork(instant):
             on_offset.add(instant)
-    assert rolled == on_offset == {closing for closing, _ in closings}
+    assert rolled == on_offset == closings
 
 
 def test_pandas_keeps_the_zone_it_is_given():
@@ -399,16 +412,16 @@ def test_a_closed_window_after_the_holiday_gives_their_nights():
         low, high = sorted((ours, theirs))
         return like_theirs.GetWorkingDuration(low, high) == timedelta(0)
 
+    starts = [datetime(2024, 1, 8) + Hours(k) for k in range(14 * 24)]
     btd_differs, pandas_differs = set(), set()
-    for start in [datetime(2024, 1, 8) + Hours(k) for k in range(14 * 24)]:
+    for start in starts:
         for hours in (1, 4, 12):
             ours = like_theirs.AddWorkDuration(start, Hours(hours))
             if not same_place(ours, naive(btd_add(start, rules, hours))):
                 btd_differs.add(start)
             if not same_place(ours, (pd.Timestamp(start) + hours * night_hours).to_pydatetime()):
                 pandas_differs.add(start)
-    in_nights = {start for start in [datetime(2024, 1, 8) + Hours(k) for k in range(14 * 24)]
-                 if like_theirs.CanWork(start)}
+    in_nights = {start for start in starts if like_theirs.CanWork(start)}
     assert btd_differs == in_nights
     assert pandas_differs and all(start in in_nights and start.hour < 6 for start in pandas_differs)
     thursday = datetime(2024, 1, 11, 2)  # in the night into the holiday
