@@ -9,8 +9,8 @@ build/docs/screenshots on every run. Skipped where the site has not been built
 import functools
 import http.server
 import pathlib
-import threading
 import re
+import threading
 import urllib.parse
 
 import pytest
@@ -116,9 +116,10 @@ def test_reference_page_shows_every_method(browser, site, calendar_page):
     shown = set(browser.execute_script(
         """const prefix = arguments[0] + ".";
         return Array.from(document.querySelectorAll("[id]"))
-          .filter(e => e.id.startsWith(prefix) && e.getClientRects().length > 0)
-          .map(e => e.id.slice(prefix.length))
-          .filter(name => document.getElementById(prefix + name).innerText.includes(name));""",
+          .map(e => [e, e.id.slice(prefix.length)])
+          .filter(([e, name]) => e.id.startsWith(prefix) && e.getClientRects().length > 0
+                                 && e.innerText.includes(name))
+          .map(([e, name]) => name);""",
         CLASS))
     assert errors == []
     assert sorted(methods - shown) == []
