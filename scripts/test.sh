@@ -21,8 +21,9 @@ build/venv/bin/python -m pip install -q --force-reinstall build/dist/plenvora-*.
 build/venv/bin/python -m pytest tests/python -q -p no:cacheprovider
 
 # The documentation site: built with every warning an error, then its reference held to the
-# installed module.
+# installed module and the site opened in headless Chromium.
 bash scripts/docs.sh
+bash scripts/install_browser.sh
 build/venv/bin/python -m pytest tests/docs -q -p no:cacheprovider
 
 # The same built file under every Python 3 from 3.9 to 3.13 present here: each imports it, and
