@@ -466,8 +466,7 @@ void expect_same_answers(const PlenvoraCalendar& c, const PlenvoraCalendar& expe
 PlenvoraCalendar with_entries_of(const PlenvoraCalendar& c) {
   PlenvoraCalendar fresh;
   for (const PlenvoraEntry& e : c.entries) {
-    EXPECT_TRUE(
-        upsert_entry(fresh, e.id, e.kind, e.window.start, e.window.end, e.capacity).ok());
+    EXPECT_TRUE(upsert_entry(fresh, e.id, e.kind, e.window.start, e.window.end, e.capacity).ok());
   }
   return fresh;
 }
