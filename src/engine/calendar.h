@@ -39,7 +39,8 @@ struct PlenvoraCapacityWindow {
 // everything else; copying and releasing never recurse, so composites nested to any depth never
 // exhaust the native stack. The lists change through the edits below, or by appending to them:
 // the index follows appended items by itself, while replacing, removing or clearing items
-// elsewhere would leave it behind.
+// elsewhere would leave it behind. A calendar moved from holds empty lists (its default capacity
+// stays) and takes edits and questions as a new one does.
 struct PlenvoraCalendar {
   std::vector<PlenvoraWeeklyRule> open_rules;
   std::vector<PlenvoraWeeklyRule> break_rules;
