@@ -3,7 +3,8 @@
 // every item. The edits are all of them: rules, windows, holidays, the default capacity, upserts
 // of new and existing ids, removals, every clear, items appended to the lists directly, bursts of
 // hundreds of edits drawn from a seed (which make the index rebuild its trees and merge its
-// recent items), and copies and moves of calendars whose index has not yet taken their edits in.
+// recent items), and copies and moves of calendars whose index has not yet taken their edits in,
+// after which the calendars moved from are edited and asked on.
 // A date-time arithmetic fault at the ends of the date range is a defined outcome and ends the
 // input; any other exception or a differing answer aborts.
 #include <algorithm>
@@ -201,18 +202,20 @@ void compose(FuzzInput& in, Calendars& all) {
   }
 }
 
-// Copies and moves between the calendars. A calendar moved from is only assigned to or
-// destroyed.
+// Copies and moves between the calendars, onto themselves too. A calendar moved from stays in
+// use: it is left valid and empty.
 void copy_or_move(FuzzInput& in, Calendars& all) {
   PlenvoraCalendar& from = all.simple[in.below(kCalendars)];
   PlenvoraCalendar& to = all.simple[in.below(kCalendars)];
-  switch (in.below(3)) {
+  switch (in.below(4)) {
     case 0:
       to = from;
       return;
-    case 1: {
+    case 1:
+      to = std::move(from);
+      return;
+    case 2: {
       PlenvoraCalendar taken(std::move(from));
-      from = PlenvoraCalendar();
       to = std::move(taken);
       return;
     }
@@ -228,17 +231,34 @@ void same(const T& answer, const T& plain, const char* what) {
   check(answer == plain, what);
 }
 
-// Ranges of one instant to another; empty sometimes.
+// Ranges of one instant to another, of three weeks at most, so that the plain evaluation stays
+// quick; empty sometimes.
 TimeWindow range(FuzzInput& in) {
-  const TimeWindow w = in.window();
-  return in.below(8) == 0 ? TimeWindow{w.start, w.start} : w;
+  TimeWindow w = in.window();
+  if (in.below(8) == 0) return {w.start, w.start};
+  const Duration three_weeks = Duration::from_seconds(21 * 86'400);
+  if (three_weeks < w.length()) w.end = w.start + three_weeks;
+  return w;
 }
 
-// The capacity and the item matches at the range's bounds and its items' bounds, and the first
+// The range's start and up to 32 of the bounds of the calendar's items and rule windows inside
+// it, spread over them from a chosen first one: where answers change.
+std::vector<Instant> instants_in(const PlenvoraCalendar& c, const TimeWindow& r, FuzzInput& in) {
+  std::vector<Instant> bounds;
+  add_bounds(c, r, bounds);
+  std::vector<Instant> instants{r.start};
+  const std::size_t step = 1 + bounds.size() / 32;
+  for (std::size_t i = in.below(static_cast<std::uint32_t>(step)); i < bounds.size(); i += step) {
+    instants.push_back(bounds[i]);
+  }
+  return instants;
+}
+
+// The capacity and the item matches at instants where they change and elsewhere, and the first
 // entry of each id.
 void ask_instants(const PlenvoraCalendar& c, const TimeWindow& r, FuzzInput& in) {
-  std::vector<Instant> instants{r.start, in.instant()};
-  add_bounds(c, r, instants);
+  std::vector<Instant> instants = instants_in(c, r, in);
+  instants.push_back(in.instant());
   for (const Instant& t : instants) {
     check(capacity_at(c, t) == plain_capacity(c, t), "capacity_at");
   }
@@ -261,7 +281,7 @@ void ask_range(const PlenvoraCalendar& c, const TimeWindow& r, FuzzInput& in) {
   same(ok(build_capacity_timeline(c, r.start, r.end), "timeline"), plain, "timeline");
   const std::int32_t minimum = 1 + in.capacity();
   same(ok(collect_capacity_windows(c, r.start, r.end, minimum), "windows"),
-       plain_windows(c, r, minimum), "windows at a capacity");
+       normalize_windows(keep_capacity_at_least(plain, minimum)), "windows at a capacity");
   same(ok(sum_working_duration(c, r.start, r.end), "sum"), working_duration(plain), "sum");
 }
 
@@ -317,8 +337,7 @@ void ask_timeline(const PlenvoraCalendar& c, const PlenvoraCalendar& other, cons
   if (r.is_empty()) return;
   const PlenvoraTimeline batch[] = {timeline,
                                     ok(compile_timeline(other, r.start, r.end), "compile")};
-  std::vector<Instant> instants{r.start};
-  add_bounds(c, r, instants);
+  const std::vector<Instant> instants = instants_in(c, r, in);
   for (const Instant& t : instants) {
     same(ok(collect_batch_capacities(batch, t), "batch"),
          std::vector<std::int32_t>{plain_capacity(c, t), plain_capacity(other, t)},
