@@ -148,24 +148,25 @@ void edit(FuzzInput& in, PlenvoraCalendar& c, std::uint32_t ids) {
 void burst(FuzzInput& in, PlenvoraCalendar& c) {
   const std::uint32_t count = 1 + in.below(1024);
   const std::uint32_t sort = in.below(4);
-  const bool open = in.below(2) == 0;
+  const bool other = in.below(2) == 1;  // many ids rather than a few, overrides rather than windows
   std::mt19937 rng(in.below(65536));
   std::vector<std::uint8_t> bytes(24 * std::size_t{count});
   for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(rng());
   FuzzInput drawn = in.reading(bytes.data(), bytes.size());
   for (std::uint32_t i = 0; i < count; ++i) {
     switch (sort) {
-      case 0: {  // a few ids upserted again and again
+      case 0: {  // the same ids upserted again and again
         const TimeWindow w = drawn.window();
-        must_succeed(upsert_entry(c, entry_id(drawn, 4), static_cast<std::uint8_t>(drawn.below(3)),
-                                  w.start, w.end, drawn.capacity()),
+        must_succeed(upsert_entry(c, entry_id(drawn, other ? 400 : 4),
+                                  static_cast<std::uint8_t>(drawn.below(3)), w.start, w.end,
+                                  drawn.capacity()),
                      "upsert");
         break;
       }
       case 1: {  // windows of one list
         const TimeWindow w = drawn.window();
-        must_succeed(open ? insert_open_window(c, w.start, w.end)
-                          : insert_capacity_override(c, w.start, w.end, drawn.capacity()),
+        must_succeed(other ? insert_capacity_override(c, w.start, w.end, drawn.capacity())
+                           : insert_open_window(c, w.start, w.end),
                      "window");
         break;
       }
