@@ -208,6 +208,53 @@ def memory_per_item():
         target("S6", f"memory per {kind} / the record alone", ratio, ratio <= 2, "≤ 2×")
 
 
+# Resident memory growth through entry edits with no question between them (one id set again and
+# again, then an entry set and removed again and again), and through edits that each meet a
+# one-week question; in a process of its own, as above.
+EDITS_WITHOUT_QUESTIONS = """
+import datetime as dt, gc
+import plenvora
+
+def resident():
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmRSS"))
+
+calendar = plenvora.PlenvoraCalendar.Weekdays(dt.time(9), dt.time(17))
+start, hour, week = dt.datetime(2025, 1, 6, 10), dt.timedelta(hours=1), dt.timedelta(days=7)
+ends = [start + hour * (1 + i % 8) for i in range(8)]
+calendar.GetWorkingDuration(start, start + week)
+gc.collect()
+base = resident()
+for i in range(3_000_000):
+    calendar.SetOpenWindow("x", start, ends[i % 8])
+for i in range(500_000):
+    calendar.SetOpenWindow("y", start, ends[i % 8])
+    calendar.RemoveEntry("y")
+unasked = resident() - base
+calendar.GetWorkingDuration(start, start + week)
+gc.collect()
+base = resident()
+for i in range(1_000_000):
+    calendar.SetOpenWindow("x", start, ends[i % 8])
+    calendar.GetWorkingDuration(start, start + week)
+print(unasked, resident() - base)
+"""
+
+
+def edits_without_questions():
+    out = subprocess.run([sys.executable, "-c", EDITS_WITHOUT_QUESTIONS], check=True,
+                         capture_output=True, text=True).stdout.split()
+    unasked, asked = (int(growth) / 2**20 for growth in out)
+    print("\n### S7. Resident memory growth through entry edits, in a process of its own\n")
+    print("| edits | growth |")
+    print("|---|---:|")
+    print("| 3,000,000 upserts of one id, then 500,000 upserts and removals, no question "
+          f"| {unasked:.1f} MiB |")
+    print(f"| 1,000,000 upserts of one id, each with a one-week question | {asked:.1f} MiB |")
+    for what, growth in (("edits with no question", unasked), ("edits with questions", asked)):
+        target("S7", f"{what}: growth / 5 MiB", growth / 5, growth < 5, "< 1×")
+
+
 def run(quick):
     count = 200 if quick else 2_000
     holidays_against_none(count)
@@ -216,3 +263,4 @@ def run(quick):
     interleaved()
     monthly_items(20 if quick else 100)
     memory_per_item()
+    edits_without_questions()

@@ -1,6 +1,7 @@
 #include "engine/entry_ids.h"
 
 #include <functional>
+#include <utility>
 
 namespace plenvora {
 
@@ -59,6 +60,11 @@ void EntryIds::erase(const EntryList& entries, std::size_t slot) {
     cells_[i].slot = 0;
     hole = i;
   }
+}
+
+void EntryIds::swap(EntryIds& other) noexcept {
+  cells_.swap(other.cells_);
+  std::swap(used_, other.used_);
 }
 
 void EntryIds::clear() noexcept {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/emptying_move.h"
 #include "engine/entry_list.h"
 
 namespace plenvora {
@@ -15,6 +16,14 @@ namespace plenvora {
 // three quarters of the cells used).
 class EntryIds {
  public:
+  EntryIds() = default;
+  EntryIds(const EntryIds&) = default;
+  EntryIds& operator=(const EntryIds&) = default;
+  // A move leaves the source empty.
+  EntryIds(EntryIds&& other) noexcept { swap(other); }
+  EntryIds& operator=(EntryIds&& other) noexcept { return move_emptying(*this, other); }
+  void swap(EntryIds& other) noexcept;
+
   // The slot recorded for this id.
   std::optional<std::size_t> find(const EntryList& entries, std::string_view id) const;
   // Records the slot for its entry's id unless the id has one already; answers whether it did.

@@ -1,6 +1,7 @@
 #include "engine/interval_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plenvora {
 namespace {
@@ -37,6 +38,13 @@ bool IntervalTree::erase(const IndexedItem& item) {
   bool found = false;
   root_ = erase(root_, item, found);
   return found;
+}
+
+void IntervalTree::swap(IntervalTree& other) noexcept {
+  nodes_.swap(other.nodes_);
+  free_.swap(other.free_);
+  std::swap(root_, other.root_);
+  std::swap(seed_, other.seed_);
 }
 
 void IntervalTree::clear() noexcept {

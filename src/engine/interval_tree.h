@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/emptying_move.h"
 #include "engine/indexed_item.h"
 
 namespace plenvora {
@@ -12,6 +13,14 @@ namespace plenvora {
 // removals take O(log n) expected time, and a copy is a copy of two vectors.
 class IntervalTree {
  public:
+  IntervalTree() = default;
+  IntervalTree(const IntervalTree&) = default;
+  IntervalTree& operator=(const IntervalTree&) = default;
+  // A move leaves the source empty.
+  IntervalTree(IntervalTree&& other) noexcept { swap(other); }
+  IntervalTree& operator=(IntervalTree&& other) noexcept { return move_emptying(*this, other); }
+  void swap(IntervalTree& other) noexcept;
+
   void insert(const IndexedItem& item);
   // Removes the item with this start, list and serial; answers whether there was one.
   bool erase(const IndexedItem& item);

@@ -1,6 +1,7 @@
 #include "engine/item_index.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/calendar.h"
 
@@ -76,6 +77,22 @@ std::optional<std::pair<ItemEffect, IndexedItem>> entry_item(const PlenvoraEntry
 
 }  // namespace
 
+void ItemIndex::swap(ItemIndex& other) noexcept {
+  std::swap(filled_, other.filled_);
+  std::swap(trees_, other.trees_);
+  std::swap(open_windows_, other.open_windows_);
+  std::swap(closed_windows_, other.closed_windows_);
+  std::swap(capacity_windows_, other.capacity_windows_);
+  std::swap(entry_slots_, other.entry_slots_);
+  std::swap(entry_generation_, other.entry_generation_);
+  std::swap(tree_serial_, other.tree_serial_);
+  changed_serials_.swap(other.changed_serials_);
+  stale_items_.swap(other.stale_items_);
+  std::swap(rebuild_entries_, other.rebuild_entries_);
+  ids_.swap(other.ids_);
+  std::swap(repeated_ids_, other.repeated_ids_);
+}
+
 void ItemIndex::sync(const PlenvoraCalendar& calendar) {
   bool changed = sync_list(calendar.open_windows, ItemList::kOpenWindows,
                            trees_[static_cast<int>(ItemEffect::kOpen)][kOwnList], open_windows_);
@@ -120,11 +137,12 @@ void ItemIndex::index_ids(const EntryList& entries) {
 bool ItemIndex::apply_entry_changes(const EntryList& entries) {
   const std::size_t first_new = entries.slot_of(tree_serial_);
   const std::size_t appended = entries.slot_count() - first_new;
-  if (changed_serials_.empty() && stale_items_.empty() && appended == 0) return false;
+  if (!rebuild_entries_ && changed_serials_.empty() && stale_items_.empty() && appended == 0) {
+    return false;
+  }
   ItemTree* trees[] = {&trees_[0][kEntryList], &trees_[1][kEntryList], &trees_[2][kEntryList]};
-  std::size_t held = 0;
-  for (const ItemTree* tree : trees) held += tree->size();
-  if (worth_rebuilding(changed_serials_.size() + stale_items_.size() + appended, held)) {
+  if (rebuild_entries_ ||
+      worth_rebuilding(changed_serials_.size() + stale_items_.size() + appended, entries_held())) {
     std::size_t counts[3] = {};
     for (const PlenvoraEntry& entry : entries) {
       if (const auto effect = effect_of_entry(entry.kind)) ++counts[static_cast<int>(*effect)];
@@ -170,7 +188,23 @@ bool ItemIndex::apply_entry_changes(const EntryList& entries) {
   // Free what a long run of edits left, so that an index at rest holds only its trees.
   changed_serials_ = {};
   stale_items_ = {};
+  rebuild_entries_ = false;
   return true;
+}
+
+std::size_t ItemIndex::entries_held() const noexcept {
+  std::size_t held = 0;
+  for (const auto& trees : trees_) held += trees[kEntryList].size();
+  return held;
+}
+
+// The trees change only at a sync, so changes worth a rebuild stay worth it until then.
+void ItemIndex::bound_entry_changes() {
+  if (worth_rebuilding(changed_serials_.size() + stale_items_.size(), entries_held())) {
+    changed_serials_ = {};
+    stale_items_ = {};
+    rebuild_entries_ = true;
+  }
 }
 
 std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
@@ -179,15 +213,20 @@ std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
 }
 
 void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot) {
+  if (rebuild_entries_) return;
   if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
     stale_items_.push_back(item->second);
   }
   changed_serials_.push_back(entries.serial(slot));
+  bound_entry_changes();
 }
 
 void ItemIndex::remove_entry(EntryList& entries, std::size_t slot) {
   const PlenvoraEntry& removed = entries.slot(slot);
-  if (auto item = entry_item(removed, entries.serial(slot))) stale_items_.push_back(item->second);
+  if (auto item = entry_item(removed, entries.serial(slot)); item && !rebuild_entries_) {
+    stale_items_.push_back(item->second);
+    bound_entry_changes();
+  }
   // The next entry with the same id, where the list was appended to directly, comes first now.
   std::size_t next = slot + 1;
   while (repeated_ids_ && next < entries.slot_count() &&
@@ -236,6 +275,7 @@ void ItemIndex::forget_entries() {
   tree_serial_ = 0;
   changed_serials_.clear();
   stale_items_.clear();
+  rebuild_entries_ = false;
   ids_.clear();
   repeated_ids_ = false;
   note_filled();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/emptying_move.h"
 #include "engine/entry_ids.h"
 #include "engine/item_tree.h"
 
@@ -23,6 +24,14 @@ enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
 // run of edits costs no tree work per edit.
 class ItemIndex {
  public:
+  ItemIndex() = default;
+  ItemIndex(const ItemIndex&) = default;
+  ItemIndex& operator=(const ItemIndex&) = default;
+  // A move leaves the source empty, to be built anew from whatever lists it then meets.
+  ItemIndex(ItemIndex&& other) noexcept { swap(other); }
+  ItemIndex& operator=(ItemIndex&& other) noexcept { return move_emptying(*this, other); }
+  void swap(ItemIndex& other) noexcept;
+
   // Takes in every change to the lists since the last sync, appended items included; re-indexes
   // a list found shorter than what was indexed of it.
   void sync(const PlenvoraCalendar& calendar);
@@ -60,11 +69,22 @@ class ItemIndex {
   // After the list is emptied.
   void forget(ItemList list);
 
+  // How many changes to the entries wait for the next sync, in the room kept for them.
+  std::size_t pending_capacity() const noexcept {
+    return changed_serials_.capacity() + stale_items_.capacity();
+  }
+
  private:
   void forget_entries();
+  // After a change was recorded: once the changes call for building the entry trees anew, they
+  // are dropped for a mark that says so, so that edits with no look-up between them take no
+  // more room than a rebuild would.
+  void bound_entry_changes();
   void index_ids(const EntryList& entries);
   // Brings the entry trees up to date with the changed entries; answers whether any changed.
   bool apply_entry_changes(const EntryList& entries);
+  // How many entries the trees hold.
+  std::size_t entries_held() const noexcept;
   // Records which trees hold items, after they changed.
   void note_filled();
   static constexpr std::uint8_t filled_bit(int effect, int list) {
@@ -81,10 +101,11 @@ class ItemIndex {
   std::size_t entry_slots_ = 0;  // how many slots of the entry list the ids cover
   std::uint64_t entry_generation_ = 0;  // of the entry list when they were
   // Not yet in the trees: the entries from this serial on, those of the serials of replaced
-  // entries, and the items to take out.
+  // entries, and the items to take out; or, once they were worth it, every entry anew.
   std::uint64_t tree_serial_ = 0;
   std::vector<std::uint64_t> changed_serials_;
   std::vector<IndexedItem> stale_items_;
+  bool rebuild_entries_ = false;
   EntryIds ids_;
   bool repeated_ids_ = false;  // a list appended to directly may repeat an id
 };

@@ -4,8 +4,23 @@
 #include <bit>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace plenvora {
+
+void SortedItems::swap(SortedItems& other) noexcept {
+  items_.swap(other.items_);
+  capacities_.swap(other.capacities_);
+  removed_.swap(other.removed_);
+  directory_.swap(other.directory_);
+  std::swap(stretch_shift_, other.stretch_shift_);
+  blocks_.swap(other.blocks_);
+  reach_.swap(other.reach_);
+  std::swap(leaves_, other.leaves_);
+  std::swap(removed_count_, other.removed_count_);
+  std::swap(list_, other.list_);
+  std::swap(kind_, other.kind_);
+}
 
 void SortedItems::reserve(std::size_t count) { items_.reserve(count); }
 

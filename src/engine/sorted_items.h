@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/emptying_move.h"
 #include "engine/indexed_item.h"
 
 namespace plenvora {
@@ -16,6 +17,14 @@ namespace plenvora {
 // not added.
 class SortedItems {
  public:
+  SortedItems() = default;
+  SortedItems(const SortedItems&) = default;
+  SortedItems& operator=(const SortedItems&) = default;
+  // A move leaves the source empty.
+  SortedItems(SortedItems&& other) noexcept { swap(other); }
+  SortedItems& operator=(SortedItems&& other) noexcept { return move_emptying(*this, other); }
+  void swap(SortedItems& other) noexcept;
+
   void reserve(std::size_t count);
   // Appends an item of the same list and kind as the others; finish() puts them in order in
   // place and makes them searchable.

@@ -28,6 +28,12 @@ std::int64_t WeekPattern::reach(std::int64_t amount) const noexcept {
   return span->first + amount;
 }
 
+void RulePatternCache::swap(RulePatternCache& other) noexcept {
+  open_.swap(other.open_);
+  breaks_.swap(other.breaks_);
+  patterns_.swap(other.patterns_);
+}
+
 const RulePatterns& RulePatternCache::patterns(
     const std::vector<PlenvoraWeeklyRule>& open,
     const std::vector<PlenvoraWeeklyRule>& breaks) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/emptying_move.h"
 #include "engine/week_spans.h"
 
 namespace plenvora {
@@ -55,6 +56,16 @@ struct RulePatterns {
 // those they were made from, which costs far less than making them.
 class RulePatternCache {
  public:
+  RulePatternCache() = default;
+  RulePatternCache(const RulePatternCache&) = default;
+  RulePatternCache& operator=(const RulePatternCache&) = default;
+  // A move leaves the source empty.
+  RulePatternCache(RulePatternCache&& other) noexcept { swap(other); }
+  RulePatternCache& operator=(RulePatternCache&& other) noexcept {
+    return move_emptying(*this, other);
+  }
+  void swap(RulePatternCache& other) noexcept;
+
   const RulePatterns& patterns(const std::vector<PlenvoraWeeklyRule>& open,
                                const std::vector<PlenvoraWeeklyRule>& breaks) const;
 

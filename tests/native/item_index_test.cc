@@ -444,6 +444,156 @@ TEST(ItemIndex, FindsEntriesByIdThroughEdits) {
   }
 }
 
+// The answers of a calendar against those of another built to hold the same: the capacity
+// segments and the working time of the range, and the matches at each bound in it.
+void expect_same_answers(const PlenvoraCalendar& c, const PlenvoraCalendar& expected,
+                         const TimeWindow& range) {
+  ASSERT_EQ(must(build_capacity_timeline(c, range.start, range.end)),
+            must(build_capacity_timeline(expected, range.start, range.end)));
+  ASSERT_EQ(must(sum_working_duration(c, range.start, range.end)),
+            must(sum_working_duration(expected, range.start, range.end)));
+  std::vector<Instant> instants{range.start};
+  add_bounds(expected, range, instants);
+  for (const Instant& t : instants) {
+    std::vector<PlenvoraWindowMatch> matches, expected_matches;
+    collect_matches_at(c, t, matches);
+    collect_matches_at(expected, t, expected_matches);
+    ASSERT_EQ(matches, expected_matches) << t;
+  }
+}
+
+// A calendar given the entries of another, in their order, through the edits.
+PlenvoraCalendar with_entries_of(const PlenvoraCalendar& c) {
+  PlenvoraCalendar fresh;
+  for (const PlenvoraEntry& e : c.entries) {
+    EXPECT_TRUE(
+        upsert_entry(fresh, e.id, e.kind, e.window.start, e.window.end, e.capacity).ok());
+  }
+  return fresh;
+}
+
+// Entry edits with no question between them keep no more pending changes than building the
+// entry trees anew would take in, whether the trees held many entries or none, and the answers
+// after them are those of a calendar given the resulting entries at once.
+TEST(ItemIndex, EditsWithoutQuestionsKeepBoundedPendingChanges) {
+  const struct {
+    const char* name;
+    int entries_before;
+    bool remove_each;  // each upsert followed by a removal of the same id
+  } kCases[] = {
+      {"upserts of one id", 0, false},
+      {"upserts of one id among many", 2000, false},
+      {"upsert and remove pairs", 0, true},
+      {"upsert and remove pairs among many", 2000, true},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.name);
+    ManyItems gen(31, Date{Date::from_civil(2024, 1, 7)->days});
+    PlenvoraCalendar c;
+    for (int i = 0; i < test.entries_before; ++i) {
+      const TimeWindow w = gen.window();
+      ASSERT_TRUE(upsert_entry(c, "e" + std::to_string(i), gen.kind(), w.start, w.end, 1).ok());
+    }
+    (void)capacity_at(c, gen.instant());  // the trees take the entries in
+    const std::size_t bound = 2 * c.entries.size() + 512;
+    std::size_t most = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+      const TimeWindow w = gen.window();
+      const std::string id = test.remove_each ? "p" + std::to_string(i % 3) : "e7";
+      ASSERT_TRUE(upsert_entry(c, id, gen.kind(), w.start, w.end, i % 4).ok());
+      if (test.remove_each && i % 5 != 0) {
+        ASSERT_TRUE(remove_entry(c, id).ok());
+      }
+      most = std::max(most, c.index.pending_capacity());
+    }
+    EXPECT_LE(most, bound);
+    expect_same_answers(c, with_entries_of(c), gen.range());
+  }
+}
+
+// The same edits of every kind on two calendars: the default capacity, rules or none (so that
+// no week of earlier rules can stand in), and items and clears drawn from generators with the
+// same seed, some appended to the lists directly.
+void edit_both(PlenvoraCalendar& c, PlenvoraCalendar& fresh, int seed) {
+  ManyItems a(seed, Date{Date::from_civil(2024, 1, 7)->days});
+  ManyItems b = a;
+  for (PlenvoraCalendar* calendar : {&c, &fresh}) {
+    ASSERT_TRUE(store_default_capacity(*calendar, seed % 3).ok());
+    if (seed % 2 == 0) continue;
+    ASSERT_TRUE(insert_open_rule(*calendar, 2, hm(9), hm(17)).ok());
+    ASSERT_TRUE(insert_break_rule(*calendar, 2, hm(12), hm(13)).ok());
+  }
+  for (int i = 0; i < 600; ++i) {
+    a.edit(c);
+    b.edit(fresh);
+    if (i % 50 == 0) {
+      const TimeWindow w{day_at(10 + i / 50, 8), day_at(10 + i / 50, 11)};
+      for (PlenvoraCalendar* calendar : {&c, &fresh}) {
+        calendar->open_windows.push_back(w);
+        calendar->entries.push_back({"direct", w, 2, kEntryCapacity});
+      }
+    }
+  }
+}
+
+// A calendar moved from, by construction or by assignment onto one that holds items of its own,
+// is empty and takes edits of every kind as a fresh calendar does, whether it was asked about or
+// had edits pending when it was moved; the calendar moved to answers as its lists say.
+TEST(ItemIndex, MovedFromCalendarsTakeEditsAsFreshOnes) {
+  for (const bool onto_another : {false, true}) {
+    ManyItems gen(onto_another ? 41 : 43, Date{Date::from_civil(2024, 1, 7)->days});
+    for (int round = 0; round < 12; ++round) {
+      SCOPED_TRACE(std::string(onto_another ? "assigned" : "constructed") + " round " +
+                   std::to_string(round));
+      PlenvoraCalendar c = gen.calendar(true);
+      expect_plain_answers(c, gen, gen.range());
+      for (int i = round % 3 == 0 ? 0 : 200; i > 0; --i) gen.edit(c);  // pending at the move
+      PlenvoraCalendar moved_to = gen.calendar(true);
+      if (onto_another) {
+        expect_plain_answers(moved_to, gen, gen.range());
+        moved_to = std::move(c);
+      } else {
+        PlenvoraCalendar constructed(std::move(c));
+        moved_to = constructed;
+      }
+      expect_plain_answers(moved_to, gen, gen.range());
+      EXPECT_TRUE(c.open_windows.empty() && c.closed_windows.empty() &&
+                  c.capacity_windows.empty() && c.entries.empty() && c.open_rules.empty() &&
+                  c.break_rules.empty());
+      PlenvoraCalendar fresh;
+      edit_both(c, fresh, round);
+      if (HasFatalFailure()) return;
+      expect_same_answers(c, fresh, gen.range());
+      expect_plain_answers(c, gen, gen.range());
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// Assigning a calendar to itself, by copy or by move, leaves it sound: it answers as its lists
+// say, before further edits and after them.
+TEST(ItemIndex, SelfAssignedCalendarsStaySound) {
+  for (const bool by_move : {false, true}) {
+    ManyItems gen(by_move ? 47 : 53, Date{Date::from_civil(2024, 1, 7)->days});
+    for (int round = 0; round < 12; ++round) {
+      SCOPED_TRACE(std::string(by_move ? "moved" : "copied") + " round " + std::to_string(round));
+      PlenvoraCalendar c = gen.calendar(true);
+      expect_plain_answers(c, gen, gen.range());
+      for (int i = round % 2 == 0 ? 0 : 200; i > 0; --i) gen.edit(c);
+      PlenvoraCalendar& same = c;
+      if (by_move) {
+        c = std::move(same);
+      } else {
+        c = same;
+      }
+      expect_plain_answers(c, gen, gen.range());
+      for (int i = 0; i < 400; ++i) gen.edit(c);
+      expect_plain_answers(c, gen, gen.range());
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 // The id table against a map, through insertions and removals that wrap around its end.
 TEST(EntryIds, FindsWhatAMapFinds) {
   std::mt19937_64 rng(8);
