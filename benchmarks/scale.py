@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 import plenvora
-from harness import (DAY, HOUR, flush_notes, fmt_time, lunch_calendar, measure,
+from harness import (DAY, HOUR, flush_notes, fmt_bytes, fmt_time, lunch_calendar, measure,
                      measure_alternating, row, table_head, target)
 
 ITEMS = 100_000
@@ -244,15 +244,16 @@ print(unasked, resident() - base)
 def edits_without_questions():
     out = subprocess.run([sys.executable, "-c", EDITS_WITHOUT_QUESTIONS], check=True,
                          capture_output=True, text=True).stdout.split()
-    unasked, asked = (int(growth) / 2**20 for growth in out)
+    unasked, asked = map(int, out)
+    flush_notes()
     print("\n### S7. Resident memory growth through entry edits, in a process of its own\n")
     print("| edits | growth |")
     print("|---|---:|")
     print("| 3,000,000 upserts of one id, then 500,000 upserts and removals, no question "
-          f"| {unasked:.1f} MiB |")
-    print(f"| 1,000,000 upserts of one id, each with a one-week question | {asked:.1f} MiB |")
+          f"| {fmt_bytes(unasked)} |")
+    print(f"| 1,000,000 upserts of one id, each with a one-week question | {fmt_bytes(asked)} |")
     for what, growth in (("edits with no question", unasked), ("edits with questions", asked)):
-        target("S7", f"{what}: growth / 5 MiB", growth / 5, growth < 5, "< 1×")
+        target("S7", f"{what}: growth / 5 MiB", growth / (5 * 2**20), growth < 5 * 2**20, "< 1×")
 
 
 def run(quick):
