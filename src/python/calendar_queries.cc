@@ -24,8 +24,9 @@ PyResult<Range> range_arguments(const Arguments& arguments, std::size_t i = 0) {
 // empty window always has); anything else is read as an instant, its error unprefixed.
 PyResult<Ref> target_answer(const PlenvoraCalendar& calendar, PyObject* target,
                             std::int32_t minimum_capacity) {
-  if (const auto window = borrow_time_window(target); window.ok()) {
-    const TimeWindow& w = *window.value();
+  PLENVORA_TRY(const auto window, set_aside(borrow_time_window(target)));
+  if (window) {
+    const TimeWindow& w = **window;
     if (w.is_empty()) return bool_to_python(true);
     return coverage_answer(calendar, w.start, w.end, minimum_capacity);
   }
@@ -83,9 +84,8 @@ PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
     PLENVORA_TRY(const std::optional<Duration> radius, optional_duration_argument(arguments, 2));
     return instant_analysis_answer(*calendar, t, radius);
   }
-  if (const PyResult<Instant> end = instant_from_python(arguments[1]); end.ok()) {
-    return range_analysis_answer(*calendar, t, end.value());
-  }
+  PLENVORA_TRY(const std::optional<Instant> end, set_aside(instant_from_python(arguments[1])));
+  if (end) return range_analysis_answer(*calendar, t, *end);
   PyObject* radius = arguments.given_not_none(2) ? arguments[2] : arguments[1];
   PLENVORA_TRY(const Duration duration, duration_from_python(radius));
   return instant_analysis_answer(*calendar, t, duration);
