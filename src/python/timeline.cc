@@ -111,9 +111,11 @@ PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
 
 PyResult<Ref> analyze_many(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto timeline, borrow_timeline(self));
-  // includeMatches is converted after the instants, but its conversion runs no Python code: it
-  // is read first, and its error is held back until every instant has been converted.
+  // includeMatches is converted after the instants, but its conversion runs no Python code save
+  // a NumPy bool's: it is read first, and its error is held back until every instant has been
+  // converted. An error that is no `Exception` is not held: it continues at once.
   PyResult<bool> matches = include_matches(arguments, 1);
+  if (!matches.ok() && !matches.error().ordinary()) return std::move(matches).error();
   const bool include = matches.ok() && matches.value();
   PyStatus held = matches.ok() ? PyStatus() : PyStatus(std::move(matches).error());
   return answer_instants(

@@ -546,8 +546,8 @@ def outcome(call):
 
 # Python code that runs where the module may do without what it reads: a length that only
 # reserves room, an argument tried as one kind of value and then as another, the type test of an
-# overloaded argument or of the other operand of a comparison; and, beside them, item access and
-# iteration, which it never does without. Each call with what it gives when that code raises an
+# overloaded argument or of the other operand of a comparison, a flag whose error waits behind
+# the instants; and, beside them, item access and iteration, which it never does without. Each call with what it gives when that code raises an
 # ordinary exception (a class: an instance of it; otherwise equal to it). `c` is a calendar.
 SET_ASIDE = [
     ("GetCapacitiesAt length",
@@ -556,6 +556,8 @@ SET_ASIDE = [
     ("GetCapacitiesAt item", lambda c, h: c.Compile(*JANUARY).GetCapacitiesAt(h.indexed(T0)), Boom),
     ("AnalyzeMany iteration",
      lambda c, h: c.Compile(*JANUARY).AnalyzeMany(h.iterated(T0, MID)), Boom),
+    ("AnalyzeMany flag held behind an instant",
+     lambda c, h: c.Compile(*JANUARY).AnalyzeMany([T0, 5], h.numpy_bool(True)), TypeError),
     ("timeline Analyze second as a datetime",
      lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.datetime(2024, 1, 8, 10)),
      p.PlenvoraInstantAnalysis),
