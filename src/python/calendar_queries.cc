@@ -21,7 +21,8 @@ PyResult<Range> range_arguments(const Arguments& arguments, std::size_t i = 0) {
 }
 
 // CanWork and HasCapacity: a TimeWindow target must have at least the minimum throughout (an
-// empty window always has); anything else is read as an instant, its error unprefixed.
+// empty window always has); anything else is read as an instant, its error unprefixed. Only an
+// ordinary failure of the window test lets the target be read as an instant.
 PyResult<Ref> target_answer(const PlenvoraCalendar& calendar, PyObject* target,
                             std::int32_t minimum_capacity) {
   PLENVORA_TRY(const auto window, set_aside(borrow_time_window(target)));
@@ -76,7 +77,8 @@ PyResult<Ref> between(PyObject* self, const Arguments& arguments) {
 }
 
 // A naive datetime as `end` makes a range analysis, which never reads searchRadius. Any other
-// `end` is a radius, unless a searchRadius is given, which then wins.
+// `end` is a radius, unless a searchRadius is given, which then wins. Trying `end` as an instant
+// fails the call only with an exception that is no `Exception`.
 PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
   PLENVORA_TRY(const Instant t, arguments.convert(0, instant_from_python));
