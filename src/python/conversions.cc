@@ -353,7 +353,7 @@ PyResult<std::int32_t> int32_from_python(PyObject* object) {
   }
   const long value = PyLong_AsLong(object);
   if (value == -1 && PyErr_Occurred()) return PyError::fetch();
-  // The interpreter's long is wider than 32 bits here; refuse like a 32-bit long would.
+  // Where long is wider than 32 bits (not on Windows), refuse as a 32-bit long does.
   if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max()) {
     return Error{ErrorKind::kOverflowError, "Python int too large to convert to C long"};

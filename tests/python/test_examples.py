@@ -1,5 +1,6 @@
-"""The README's examples are the files under examples/: the README shows each file's code and the
-output that running it prints, and these tests hold both to the truth.
+"""The documentation's examples are the files under examples/: the README and the pages under docs/
+show each file's code and the output that running it prints, and these tests hold both to the
+truth.
 
 An output shown as one run's ("Output of one run") holds times, which vary: it is compared with
 every number masked. An example that imports a library missing here (the guide's comparisons,
@@ -15,13 +16,14 @@ import sys
 import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-README = (ROOT / "README.md").read_text(encoding="utf-8")
+PAGES = {path.relative_to(ROOT).as_posix(): path.read_text(encoding="utf-8")
+         for path in [ROOT / "README.md", *sorted((ROOT / "docs").rglob("*.md"))]}
 EXAMPLE = re.compile(
     r"<!-- example: (?P<path>\S+) -->\n+```python\n(?P<code>.*?)```\n"
     r"(?:\s*(?P<label>Output|Output of one run):\n+```text\n(?P<output>.*?)```\n)?",
     re.DOTALL,
 )
-SHOWN = {match["path"]: match for match in EXAMPLE.finditer(README)}
+SHOWN = {match["path"]: match for text in PAGES.values() for match in EXAMPLE.finditer(text)}
 FILES = sorted(path.relative_to(ROOT).as_posix() for path in (ROOT / "examples").rglob("*.py"))
 # Smaller runs than the README's, where the example takes its size from its arguments.
 ARGUMENTS = {"examples/scaling/processes.py": ["20000", "2"]}
@@ -55,8 +57,18 @@ def masked(text):
     return re.sub(r"\d[\d,.]*", "#", text)
 
 
-def test_every_example_file_is_shown_in_the_readme():
-    assert sorted(SHOWN) == FILES
+def test_every_python_block_is_an_example_file():
+    # A block of Python code that is not an example file would go unrun and unchecked.
+    unmarked = [f"{page}:{text.count(chr(10), 0, fence.start()) + 1}"
+                for page, text in PAGES.items()
+                for fence in re.finditer(r"^```(?:python|py|python3|pycon)\b.*\n", text, re.MULTILINE)
+                if fence.end() not in {match.start("code") for match in EXAMPLE.finditer(text)}]
+    assert unmarked == []
+
+
+def test_every_example_file_is_shown_once():
+    shown = [match["path"] for text in PAGES.values() for match in EXAMPLE.finditer(text)]
+    assert sorted(shown) == FILES
 
 
 @pytest.mark.parametrize("path", [path for path in FILES if path != PICTURE])
@@ -69,9 +81,9 @@ def test_example_runs_as_shown(path):
         assert output == (shown["output"] or "")
 
 
-def test_the_picture_script_draws_the_picture_that_the_readme_shows(tmp_path):
+def test_the_picture_script_draws_the_picture_that_the_documentation_shows(tmp_path):
     drawn = tmp_path / "week.png"
     assert run(PICTURE, str(drawn)) == ""
     assert drawn.read_bytes().startswith(b"\x89PNG\r\n\x1a\n")
-    assert "![" in README and "](docs/calendar-week.png)" in README
+    assert "](calendar-week.png)" in PAGES["docs/getting-started.md"]
     assert (ROOT / "docs/calendar-week.png").read_bytes().startswith(b"\x89PNG\r\n\x1a\n")
