@@ -497,7 +497,8 @@ BEHAVIOURS = {
                "other": succeeds}),
     "raises": (boom, dict.fromkeys(["edit", "read", "other"], raises(Boom))),
     "faults": (lambda c: p.Seconds(10**16), dict.fromkeys(["edit", "read", "other"], raises(FAULT))),
-    "interrupts": (interrupt, dict.fromkeys(["edit", "read", "other"], raises(KeyboardInterrupt))),
+    "interrupts": (interrupt,
+                   dict.fromkeys(["edit", "read", "other"], raises(KeyboardInterrupt))),
 }
 
 
@@ -547,8 +548,9 @@ def outcome(call):
 # Python code that runs where the module may do without what it reads: a length that only
 # reserves room, an argument tried as one kind of value and then as another, the type test of an
 # overloaded argument or of the other operand of a comparison, a flag whose error waits behind
-# the instants; and, beside them, item access and iteration, which it never does without. Each call with what it gives when that code raises an
-# ordinary exception (a class: an instance of it; otherwise equal to it). `c` is a calendar.
+# the instants; and, beside them, item access and iteration, which it never does without. Each
+# call with what it gives when that code raises an ordinary exception (a class: an instance of
+# it; otherwise equal to it). `c` is a calendar.
 SET_ASIDE = [
     ("GetCapacitiesAt length",
      lambda c, h: c.Compile(*JANUARY).GetCapacitiesAt(h.sized(T0, MID)), [3, 0]),
