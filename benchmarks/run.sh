@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 
 venv=build/bench-venv
 [ -x "$venv/bin/python" ] || python3 -m venv "$venv"
-"$venv/bin/python" -m pip install -q businesstimedelta businesstime pandas
+"$venv/bin/python" -m pip install -q businesstimedelta==1.0.1 businesstime==0.3.0 pandas==3.1.2
 "$venv/bin/python" -m pip install -q .
 exec "$venv/bin/python" benchmarks/bench.py "$@"

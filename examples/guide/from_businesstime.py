@@ -12,7 +12,8 @@ for holiday in holidays:
     calendar.AddHoliday(holiday)
 start, end = datetime(2024, 12, 23, 10), datetime(2024, 12, 27, 15)
 
-# Working time between two instants: businesstime counts its days as 8-hour days.
+# Working time between two instants: businesstime's days are as long as its opening hours,
+# here 8 hours.
 print(daily.businesstimedelta(start, end), daily.businesstime_hours(start, end))
 print(calendar.GetWorkingDuration(start, end), calendar.GetWorkingDuration(start, end) / Hours(1))
 

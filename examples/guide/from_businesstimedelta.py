@@ -5,7 +5,8 @@ import businesstimedelta as btd
 from plenvora import DayOfWeek, Hours, PlenvoraCalendar
 
 # Monday to Friday 09:00 to 17:00 with a lunch break, closed on holidays (businesstimedelta
-# needs one of them in the five years after each instant that it meets; see its faults below).
+# needs one of them in the five years after each instant it meets, or before it when it
+# subtracts; see its faults below).
 holidays = [date(2024, 12, 25), date(2024, 12, 26), date(2025, 1, 1)]
 weekdays = [0, 1, 2, 3, 4]  # businesstimedelta counts from Monday = 0
 rules = btd.Rules([
@@ -21,7 +22,7 @@ start, end = datetime(2024, 12, 23, 10), datetime(2024, 12, 27, 15)
 # Working time between two instants.
 print(rules.difference(start, end).timedelta, calendar.GetWorkingDuration(start, end))
 
-# Adding working hours (businesstimedelta answers in UTC).
+# Adding working hours (businesstimedelta answers in UTC, its rules' default zone).
 print(start + btd.BusinessTimeDelta(rules, hours=12), calendar.AddWorkDuration(start, Hours(12)))
 
 # A night shift from 22:00 to 06:00, Monday to Friday nights.

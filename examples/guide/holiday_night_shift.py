@@ -33,7 +33,7 @@ print(tuesday + btd.BusinessTimeDelta(rules, hours=3), pd.Timestamp(tuesday) + 3
 print(calendar.AddWorkDuration(tuesday, Hours(3)))
 
 # A closed window from 22:00 on the holiday to 06:00 after it, in place of the holiday, does
-# the same as they do.
+# the same as they do from a start outside a night.
 like_theirs = night_shifts().AddClosedWindow(datetime(2024, 1, 10, 22), datetime(2024, 1, 11, 6))
 print(like_theirs.GetOpenWindows(tuesday, thursday))
 print(like_theirs.AddWorkDuration(tuesday, Hours(3)))

@@ -57,6 +57,15 @@ def masked(text):
     return re.sub(r"\d[\d,.]*", "#", text)
 
 
+def test_every_python_block_is_an_example_file():
+    # A block of Python code that is not an example file would go unrun and unchecked.
+    unmarked = [f"{page}:{text.count(chr(10), 0, fence.start()) + 1}"
+                for page, text in PAGES.items()
+                for fence in re.finditer(r"^```(?:python|py|python3|pycon)\b.*\n", text, re.MULTILINE)
+                if fence.end() not in {match.start("code") for match in EXAMPLE.finditer(text)}]
+    assert unmarked == []
+
+
 def test_every_example_file_is_shown_once():
     shown = [match["path"] for text in PAGES.values() for match in EXAMPLE.finditer(text)]
     assert sorted(shown) == FILES

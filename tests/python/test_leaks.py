@@ -6,9 +6,11 @@ blocks or the process's allocated heap.
 PLENVORA_LEAK_LOOPS sets the number of calls per case (default 3000).
 """
 import ctypes
+import ctypes.util
 import datetime as dt
 import gc
 import os
+import platform
 import sys
 
 import pytest
@@ -343,20 +345,34 @@ case("PlenvoraDefinition.FromJson", lambda w: [
     bad(TypeError, p.PlenvoraDefinition.FromJson, None)])
 
 
-def allocated_heap():
-    """Bytes in use by malloc, or None where that cannot be read (no glibc, a sanitizer)."""
+class MallInfo2(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_size_t) for name in
+                ["arena", "ordblks", "smblks", "hblks", "hblkhd", "usmblks", "fsmblks",
+                 "uordblks", "fordblks", "keepcost"]]
+
+
+def c_library_mallinfo2():
+    """The C library's mallinfo2, or None where it has none (only glibc has it) or cannot be
+    loaded by name (Windows)."""
+    libc = ctypes.util.find_library("c")
+    if libc is None:
+        return None
     try:
-        info = ctypes.CDLL(None).mallinfo2
+        mallinfo2 = ctypes.CDLL(libc).mallinfo2
     except (OSError, AttributeError):
         return None
+    mallinfo2.restype = MallInfo2
+    return mallinfo2
 
-    class MallInfo2(ctypes.Structure):
-        _fields_ = [(name, ctypes.c_size_t) for name in
-                    ["arena", "ordblks", "smblks", "hblks", "hblkhd", "usmblks", "fsmblks",
-                     "uordblks", "fordblks", "keepcost"]]
 
-    info.restype = MallInfo2
-    heap = info()
+MALLINFO2 = c_library_mallinfo2()
+
+
+def allocated_heap():
+    """Bytes in use by malloc, or None where that cannot be read (no glibc, a sanitizer)."""
+    if MALLINFO2 is None:
+        return None
+    heap = MALLINFO2()
     return heap.uordblks + heap.hblkhd or None
 
 
@@ -389,6 +405,11 @@ def test_no_growth(member):
         assert max(map(abs, ref_growth)) < noise, (call.function, call.args, ref_growth)
         assert abs(block_growth) < noise, (call.function, call.args, block_growth)
         assert heap_growth < 8 * LOOPS + 16384, (call.function, call.args, heap_growth)
+
+
+@pytest.mark.skipif(platform.libc_ver()[0] != "glibc", reason="only glibc has mallinfo2")
+def test_heap_is_watched_on_glibc():
+    assert MALLINFO2 is not None
 
 
 def test_every_member_has_a_case():

@@ -1,0 +1,37 @@
+"""Sphinx configuration of the documentation site: the Markdown pages under docs/ and the
+reference, which sphinx-autoapi generates from the shipped stub without importing the module."""
+
+import pathlib
+import sys
+import tomllib
+
+DOCS = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(DOCS / "_ext"))
+
+project = "plenvora"
+author = "the plenvora developers"
+copyright = "the plenvora developers"
+PYPROJECT = tomllib.loads((DOCS.parent / "pyproject.toml").read_text(encoding="utf-8"))
+version = release = PYPROJECT["project"]["version"]
+
+extensions = ["myst_parser", "autoapi.extension", "plenvora_reference"]
+source_suffix = {".md": "markdown", ".rst": "restructuredtext"}
+exclude_patterns = ["_ext"]
+nitpicky = True
+# The standard library's types are named in signatures; with no network there is no inventory of
+# Python's own documentation to link them to.
+nitpick_ignore_regex = [("py:class", r"(datetime|collections\.abc)\.\w+")]
+
+myst_heading_anchors = 3
+
+autoapi_dirs = [str(DOCS.parent / "src" / "python")]
+autoapi_file_patterns = ["plenvora.pyi"]
+autoapi_root = "reference"
+autoapi_add_toctree_entry = False
+autoapi_member_order = "bysource"
+autoapi_options = ["members", "undoc-members", "show-module-summary"]
+autoapi_python_class_content = "class"
+autoapi_own_page_level = "class"
+
+html_theme = "furo"
+html_title = f"plenvora {release}"

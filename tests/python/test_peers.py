@@ -1,0 +1,430 @@
+"""What docs/coming-from.md and docs/performance.md say of businesstimedelta, businesstime and
+pandas beyond the examples' printed output (which test_examples.py holds to the truth). Each test
+runs the other library and sets its answer beside the true one (plenvora's, or a count by the
+minute), so that a release of theirs that behaves otherwise fails here instead of leaving the page
+wrong. Each names the sentence of the page it backs. A test is skipped where its library is
+missing (scripts/install_example_libraries.sh installs the versions the page names)."""
+
+import importlib.metadata
+import inspect
+import pathlib
+import random
+import re
+from datetime import date, datetime, time, timedelta, timezone
+
+import pytest
+
+from plenvora import Hours, PlenvoraCalendar
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+MINUTE = timedelta(minutes=1)
+WEEKDAYS = [0, 1, 2, 3, 4]  # Monday to Friday, counted from Monday = 0 as the others count
+# Holidays for the random spans in 2025, far enough on that businesstimedelta finds one ahead.
+HOLIDAYS = [date(year, month, day) for year in (2025, 2026, 2027)
+            for month, day in [(1, 1), (4, 18), (5, 26), (7, 4), (11, 27), (12, 25)]]
+
+
+def library(name):
+    return pytest.importorskip(name)
+
+
+def minutes(start, days):
+    return [start + k * MINUTE for k in range(days * 1440)]
+
+
+def naive(instant):
+    return instant.replace(tzinfo=None)
+
+
+def weekdays(start, end, holidays=(), break_=None):
+    calendar = PlenvoraCalendar.Weekdays(start, end)
+    if break_:
+        calendar.AddWeekdayBreakRule(*break_)
+    for holiday in holidays:
+        calendar.AddHoliday(holiday)
+    return calendar
+
+
+def night_shifts():
+    """22:00 to 06:00, the nights that start Monday to Friday."""
+    calendar = PlenvoraCalendar()
+    for day in range(1, 6):
+        calendar.AddOpenRule(day, time(22), time(6))
+    return calendar
+
+
+def btd_rules(start, end, holidays=None, break_=None, **zone):
+    btd = library("businesstimedelta")
+    rules = [btd.WorkDayRule(start_time=start, end_time=end, working_days=WEEKDAYS, **zone)]
+    if break_:
+        rules.append(btd.LunchTimeRule(start_time=break_[0], end_time=break_[1],
+                                       working_days=WEEKDAYS, **zone))
+    if holidays is not None:
+        rules.append(btd.HolidayRule(holidays))
+    return btd.Rules(rules)
+
+
+def btd_add(start, rules, hours):
+    return start + library("businesstimedelta").BusinessTimeDelta(rules, hours=hours)
+
+
+def business_time(start, end, holidays=(date(2025, 1, 1),)):
+    kind = library("businesstime").BusinessTime
+    return kind(business_hours=(start, end), holidays=list(holidays))
+
+
+# ---------------------------------------------------------------- every library
+
+
+def test_the_installed_versions_are_the_ones_the_page_names():
+    """'python -m pip install businesstimedelta==1.0.1 businesstime==0.3.0 pandas==3.1.2'"""
+    page = (ROOT / "docs/coming-from.md").read_text(encoding="utf-8")
+    scripts = [(ROOT / path).read_text(encoding="utf-8")
+               for path in ("scripts/install_example_libraries.sh", "benchmarks/run.sh")]
+    named = dict(re.findall(r"\b(businesstimedelta|businesstime|pandas)==([\d.]+)\b", page))
+    assert len(named) == 3
+    for name, version in named.items():
+        assert all(f"{name}=={version}" in script for script in scripts)
+        library(name)
+        assert importlib.metadata.version(name) == version
+
+
+@pytest.mark.parametrize("name, owner, calls", [
+    ("businesstimedelta", "Rules", {"difference", "next", "previous"}),
+    ("businesstime", "BusinessTime", {
+        "businesstime_hours", "businesstimedelta", "isbusinessday", "isduringbusinesshours",
+        "isholiday", "isweekend", "iterbusinessdays", "iterdays", "iterweekdays"}),
+    ("pandas", "offsets.CustomBusinessHour", {
+        "copy", "is_month_end", "is_month_start", "is_on_offset", "is_quarter_end",
+        "is_quarter_start", "is_year_end", "is_year_start", "rollback", "rollforward"}),
+])
+def test_the_tables_empty_cells_are_calls_they_lack(name, owner, calls):
+    """The table's empty cells and 'none': businesstimedelta has no open-at-an-instant call,
+    businesstime no break, addition or next opening, pandas no working time between two instants."""
+    kind = library(name)
+    for part in owner.split("."):
+        kind = getattr(kind, part)
+    public = {member for member in dir(kind)
+              if not member.startswith("_") and inspect.isroutine(getattr(kind, member))}
+    assert public == calls
+
+
+def test_their_day_numbers_count_from_monday():
+    """'businesstimedelta's working_days and businesstime's weekends count from Monday = 0'"""
+    sunday = datetime(2024, 1, 7, 12)
+    mondays_only = library("businesstimedelta").Rules([
+        library("businesstimedelta").WorkDayRule(time(9), time(17), working_days=[0])])
+    assert naive(mondays_only.next(sunday)[0]) == datetime(2024, 1, 8, 9)
+    daily = business_time(time(9), time(17))
+    assert daily.weekends == (5, 6)
+    assert [daily.isweekend(sunday - timedelta(days=k)) for k in range(7)] == [
+        True, True, False, False, False, False, False]
+
+
+# ---------------------------------------------------------------- businesstimedelta
+
+
+def test_businesstimedelta_swaps_an_end_before_the_start():
+    """'businesstimedelta swaps the two instants'"""
+    rules = btd_rules(time(9), time(17))
+    start, end = datetime(2024, 1, 8, 9), datetime(2024, 1, 9, 13)
+    assert rules.difference(end, start).timedelta == rules.difference(start, end).timedelta
+    assert rules.difference(start, end).timedelta == timedelta(hours=12)
+
+
+@pytest.mark.parametrize("start, offset", [
+    (datetime(2024, 1, 8, 6), timedelta(hours=1)),  # before opening: the rule's zone
+    (datetime(2024, 1, 8, 10), timedelta(0)),  # inside the working hours: the start's zone
+])
+def test_businesstimedelta_answers_in_utc_or_its_rules_zone(start, offset):
+    """'businesstimedelta reads a naive datetime as UTC, and its rules, in UTC unless given
+    another zone, answer in UTC; a rule in another zone answers in that zone from a start
+    outside its hours and in the start's zone from one inside them'"""
+    pytz = library("pytz")
+    in_utc = btd_add(start, btd_rules(time(9), time(17)), 1)
+    berlin = btd_add(start, btd_rules(time(9), time(17), tz=pytz.timezone("Europe/Berlin")), 1)
+    assert (in_utc.utcoffset(), berlin.utcoffset()) == (timedelta(0), offset)
+    # Berlin's 09:00-17:00 is 08:00-16:00 in UTC, in January.
+    for answer, opening in [(in_utc, time(9)), (berlin, time(8))]:
+        truth = weekdays(opening, time(opening.hour + 8)).AddWorkDuration(start, Hours(1))
+        assert answer == truth.replace(tzinfo=timezone.utc)
+
+
+def test_businesstimedelta_next_gives_the_next_opening():
+    """The table: the next opening is 'rules.next(instant)[0]'"""
+    holidays = [date(2024, 12, 25), date(2024, 12, 26), date(2025, 1, 1)]
+    rules = btd_rules(time(9), time(17), holidays, (time(12), time(13)))
+    calendar = weekdays(time(9), time(17), holidays, (time(12), time(13)))
+    for instant in minutes(datetime(2024, 12, 21), 7):
+        assert naive(rules.next(instant)[0]) == calendar.GetNextOpenTime(instant), instant
+
+
+@pytest.mark.parametrize("holidays, raising", [
+    ([], {"difference", "addition", "subtraction"}),
+    ([date(2019, 1, 1)], {"difference", "addition", "subtraction"}),  # over five years back
+    ([date(2024, 1, 1)], {"difference", "addition"}),
+    ([date(2024, 1, 8) + timedelta(days=1825)], {"subtraction"}),
+    ([date(2024, 1, 8) + timedelta(days=1826)], {"difference", "addition", "subtraction"}),
+    ("holidays.US", set()),
+])
+def test_businesstimedelta_holiday_rule_needs_a_holiday_within_five_years(holidays, raising):
+    """'HolidayRule raises TypeError in a difference or an addition that meets an instant with
+    none of its listed holidays on that date or in the 1,825 days after it, and in a subtraction
+    that meets one with none in the 1,825 days before; ... holidays.US() works'"""
+    if holidays == "holidays.US":
+        holidays = library("holidays").US()
+    btd = library("businesstimedelta")
+    rules = btd_rules(time(9), time(17), holidays)
+    start, three = datetime(2024, 1, 8, 9), btd.BusinessTimeDelta(rules, hours=3)
+    calculations = {
+        "difference": (lambda: rules.difference(start, start + Hours(24)).timedelta, Hours(8)),
+        "addition": (lambda: naive(start + three), datetime(2024, 1, 8, 12)),
+        "subtraction": (lambda: naive(start - three), datetime(2024, 1, 5, 14)),
+    }
+    for name, (calculation, answer) in calculations.items():
+        if name in raising:
+            with pytest.raises(TypeError, match="combine"):
+                calculation()
+        else:
+            assert calculation() == answer
+
+
+@pytest.mark.parametrize("start, end, truth", [
+    (datetime(2024, 1, 8, 23), datetime(2024, 1, 9, 5), Hours(6)),
+    (datetime(2024, 1, 8, 22), datetime(2024, 1, 9, 6), Hours(8)),
+    (datetime(2024, 1, 9, 2), datetime(2024, 1, 9, 5), Hours(3)),
+])
+def test_businesstimedelta_skips_the_rest_of_a_night_in_progress(start, end, truth):
+    """'businesstimedelta skips the rest of a night in progress ... difference(Monday 23:00,
+    Tuesday 05:00) is 0 (true 6 hours) and Monday 23:00 plus 1 hour is Tuesday 23:00'"""
+    rules, calendar = btd_rules(time(22), time(6)), night_shifts()
+    assert (rules.difference(start, end).timedelta, calendar.GetWorkingDuration(start, end)) == (
+        timedelta(0), truth)
+    next_night = datetime.combine(end.date(), time(22))
+    assert naive(rules.next(start)[0]) == next_night
+    assert naive(btd_add(start, rules, 1)) == next_night + Hours(1)
+    assert calendar.AddWorkDuration(start, Hours(1)) == start + Hours(1)
+
+
+def test_businesstimedelta_readme_day_and_night_example():
+    """'Its README's example of a day shift with a night shift says 80 hours; 1.0.1 returns 72,
+    the true count'"""
+    btd = library("businesstimedelta")
+    rules = btd.Rules([btd.WorkDayRule(time(9), time(17), WEEKDAYS),
+                       btd.WorkDayRule(time(23), time(7), WEEKDAYS)])
+    calendar = weekdays(time(9), time(17))
+    for day in range(1, 6):
+        calendar.AddOpenRule(day, time(23), time(7))
+    start, end = datetime(2016, 1, 18, 9), datetime(2016, 1, 22, 18)
+    assert rules.difference(start, end).hours == 72
+    assert calendar.GetWorkingDuration(start, end) == Hours(72)
+
+
+def test_businesstimedelta_ignores_a_break_that_reaches_the_closing():
+    """'businesstimedelta ignores a break that reaches the closing time: 09:00-17:00 with a
+    16:00-17:00 break counts 8 hours a day, not 7'"""
+    rules = btd_rules(time(9), time(17), break_=(time(16), time(17)))
+    calendar = weekdays(time(9), time(17), break_=(time(16), time(17)))
+    start, end = datetime(2024, 1, 8), datetime(2024, 1, 9)
+    assert rules.difference(start, end).timedelta == Hours(8)
+    assert calendar.GetWorkingDuration(start, end) == Hours(7)
+    assert naive(btd_add(datetime(2024, 1, 8, 15), rules, 2)) == datetime(2024, 1, 8, 17)
+
+
+def test_businesstimedelta_and_pandas_agree_on_the_benchmarks_calendar():
+    """performance.md: 'Every comparison agreed on every answer' (businesstimedelta's
+    differences, its and pandas's additions of 40 hours, on the weekday calendar with a break and
+    holidays; an addition may end at the next opening where plenvora ends at a closing)"""
+    pd = library("pandas")
+    rules = btd_rules(time(9), time(17), HOLIDAYS, (time(12), time(13)))
+    forty = pd.offsets.CustomBusinessHour(n=40, start=["09:00", "13:00"], end=["12:00", "17:00"],
+                                          holidays=HOLIDAYS)
+    calendar = weekdays(time(9), time(17), HOLIDAYS, (time(12), time(13)))
+    rng = random.Random(7)
+    for _ in range(300):
+        start = datetime(2025, 1, 1) + timedelta(seconds=rng.randrange(365 * 86400))
+        end = start + timedelta(seconds=rng.randrange(30 * 86400))
+        assert rules.difference(start, end).timedelta == calendar.GetWorkingDuration(start, end)
+        ours = calendar.AddWorkDuration(start, Hours(40))
+        theirs = [naive(btd_add(start, rules, 40)), (pd.Timestamp(start) + forty).to_pydatetime()]
+        for answer in theirs:
+            low, high = sorted((ours, answer))
+            assert calendar.GetWorkingDuration(low, high) == timedelta(0)
+
+
+# ---------------------------------------------------------------- businesstime
+
+
+def test_businesstime_takes_no_break():
+    """'businesstime knows no breaks'"""
+    kind = library("businesstime").BusinessTime
+    assert list(inspect.signature(kind).parameters) == ["business_hours", "weekends", "holidays"]
+
+
+@pytest.mark.parametrize("opening, closing, delta, hours", [
+    (time(9), time(17), timedelta(days=1, hours=4), Hours(12)),
+    (time(8), time(18), timedelta(days=1, hours=5), Hours(15)),
+])
+def test_businesstime_days_are_as_long_as_its_opening_hours(opening, closing, delta, hours):
+    """'businesstime's days are as long as its opening hours'"""
+    daily, start = business_time(opening, closing), datetime.combine(date(2024, 1, 8), opening)
+    end = datetime(2024, 1, 9, 13)
+    assert daily.businesstimedelta(start, end) == delta
+    assert daily.businesstime_hours(start, end) == hours
+    assert weekdays(opening, closing).GetWorkingDuration(start, end) == hours
+
+
+MONDAY_9, MONDAY_17 = datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 17)
+
+
+@pytest.mark.parametrize("opening, closing, start, end, answer", [
+    (time(9), time(17), MONDAY_9, datetime(2024, 1, 8, 13), 12),  # 4 working hours
+    (time(9), time(17), MONDAY_9, MONDAY_17, 8),  # 8
+    (time(9), time(17), MONDAY_9, datetime(2024, 1, 9, 13), 4),  # 12
+    (time(9), time(17), MONDAY_9, datetime(2024, 1, 10, 11), -2),  # 18
+    (time(9), time(17), MONDAY_9, datetime(2024, 1, 11, 17), -16),  # 32
+    (time(9), time(17), MONDAY_9, datetime(2024, 1, 11, 9), -24),  # 24, three of its days
+    (time(9), time(17), MONDAY_17, datetime(2024, 1, 9, 17), -8),  # 8, one of its days
+    (time(8), time(18), datetime(2024, 1, 8, 8), datetime(2024, 1, 8, 12), 10),  # 4, 10-hour days
+])
+def test_businesstime_hours_with_the_end_before_the_start(opening, closing, start, end, answer):
+    """'businesstime_hours with the end before the start answers 16 hours too much (24 hours
+    less its 8-hour day) unless its businesstimedelta of the span is a whole number of days'"""
+    daily = business_time(opening, closing)
+    truth = weekdays(opening, closing).GetWorkingDuration(start, end)
+    assert daily.businesstime_hours(end, start) == Hours(answer)
+    whole_days = daily.businesstimedelta(start, end).seconds == 0
+    day = datetime.combine(date.min, closing) - datetime.combine(date.min, opening)
+    assert Hours(answer) == -truth + (timedelta(0) if whole_days else Hours(24) - day)
+
+
+@pytest.mark.parametrize("start, end, answer, truth", [
+    (datetime(2024, 1, 8, 21), datetime(2024, 1, 9, 7), timedelta(0), Hours(8)),
+    (datetime(2024, 1, 8, 5), datetime(2024, 1, 9, 5), timedelta(days=-3, hours=16), Hours(7)),
+    (datetime(2024, 1, 8, 3), datetime(2024, 1, 12, 4), Hours(16), Hours(30)),
+    (datetime(2024, 1, 8, 9), datetime(2024, 1, 9, 13), timedelta(0), Hours(8)),
+])
+def test_businesstime_miscounts_night_hours(start, end, answer, truth):
+    """'businesstime takes night hours (22:00 to 06:00) without complaint, but counts no instant
+    as open and miscounts the spans'"""
+    nights = business_time(time(22), time(6))
+    assert nights.businesstimedelta(start, end) == answer
+    assert PlenvoraCalendar.Weekdays(time(22), time(6)).GetWorkingDuration(start, end) == truth
+
+
+def test_businesstime_counts_no_night_instant_as_open():
+    """'... but counts no instant as open'"""
+    nights = business_time(time(22), time(6))
+    assert not any(nights.isduringbusinesshours(t) for t in minutes(datetime(2024, 1, 8), 7))
+
+
+def test_businesstime_misses_a_working_day_between_two_evenings():
+    """'businesstime counting no working time from an instant after closing on one working day
+    to one after closing on the next working day: about 1 pair in 500 (0.2 %) of random spans up
+    to 30 days'; performance.md: 'about 1 pair in 500 of random 30-day spans'"""
+    daily = business_time(time(9), time(17), HOLIDAYS)
+    calendar = weekdays(time(9), time(17), HOLIDAYS)
+    rng, missed, count = random.Random(30), 0, 20_000
+    for _ in range(count):
+        start = datetime(2025, 1, 1) + timedelta(seconds=rng.randrange(365 * 86400))
+        end = start + timedelta(seconds=rng.randrange(30 * 86400))
+        answer = daily.businesstimedelta(start, end)
+        truth = calendar.GetWorkingDuration(start, end)
+        if answer.days * Hours(8) + timedelta(seconds=answer.seconds) != truth:
+            assert (answer, truth) == (timedelta(0), Hours(8))
+            assert start.time() > time(17) and end.time() > time(17)
+            missed += 1
+    assert 0.0015 < missed / count < 0.0025
+
+
+# ---------------------------------------------------------------- pandas
+
+
+def test_pandas_rollforward_and_is_on_offset_keep_a_closing():
+    """The table: 'offset.rollforward(instant)' returns an instant at a closing unchanged, and
+    'offset.is_on_offset(instant)' is true also at a closing"""
+    pd = library("pandas")
+    holidays = [date(2024, 12, 25), date(2024, 12, 26)]
+    hours = pd.offsets.CustomBusinessHour(start=["09:00", "13:00"], end=["12:00", "17:00"],
+                                          holidays=holidays)
+    calendar = weekdays(time(9), time(17), holidays, (time(12), time(13)))
+    closings = {datetime(2024, 12, day, hour) for day in (23, 24, 27) for hour in (12, 17)}
+    rolled, on_offset = set(), set()
+    for instant in minutes(datetime(2024, 12, 21), 7):
+        stamp = pd.Timestamp(instant)
+        if hours.rollforward(stamp).to_pydatetime() != calendar.GetNextOpenTime(instant):
+            assert hours.rollforward(stamp) == stamp
+            rolled.add(instant)
+        if hours.is_on_offset(stamp) != calendar.CanWork(instant):
+            on_offset.add(instant)
+    assert rolled == on_offset == closings
+
+
+def test_pandas_keeps_the_zone_it_is_given():
+    """'pandas keeps the zone it is given'"""
+    pd = library("pandas")
+    start = pd.Timestamp(datetime(2024, 1, 8, 10), tz="Europe/Berlin")
+    answer = start + 3 * pd.offsets.CustomBusinessHour(start="09:00", end="17:00")
+    assert (str(answer.tz), answer.to_pydatetime().replace(tzinfo=None)) == (
+        "Europe/Berlin", datetime(2024, 1, 8, 13))
+
+
+def test_pandas_night_hours_belong_to_the_day_they_start():
+    """'pandas: the night that starts on each working day'"""
+    pd = library("pandas")
+    night_hours = pd.offsets.CustomBusinessHour(start="22:00", end="06:00")
+    friday_night, saturday_night = datetime(2024, 1, 12, 22), datetime(2024, 1, 13, 22)
+    for start in (friday_night, saturday_night):
+        assert (pd.Timestamp(start) + 3 * night_hours).to_pydatetime() == (
+            night_shifts().AddWorkDuration(start, Hours(3)))
+
+
+@pytest.mark.parametrize("hours, answer, truth", [
+    (7, datetime(2025, 7, 26, 1, 15), datetime(2025, 7, 26, 1, 15)),
+    (8, datetime(2025, 7, 28, 2, 15), datetime(2025, 7, 26, 2, 15)),
+    (11, datetime(2025, 8, 5, 5, 15), datetime(2025, 7, 26, 5, 15)),
+])
+def test_pandas_adds_night_hours_from_after_midnight_whole_days_late(hours, answer, truth):
+    """'pandas adds night hours that start after midnight whole days late: ... Friday 25 July
+    2025 02:15 plus 11 hours gives Tuesday 5 August 05:15 ... Saturday 26 July at 05:15'"""
+    pd = library("pandas")
+    night_hours = pd.offsets.CustomBusinessHour(start="22:00", end="06:00")
+    friday = datetime(2025, 7, 25, 2, 15)
+    assert (pd.Timestamp(friday) + hours * night_hours).to_pydatetime() == answer
+    assert night_shifts().AddWorkDuration(friday, Hours(hours)) == truth
+
+
+# ---------------------------------------------------------------- a holiday on a night shift
+
+
+def test_a_closed_window_after_the_holiday_gives_their_nights():
+    """'A closed window from 22:00 on the holiday to 06:00 after it, in place of the holiday,
+    gives pandas's behaviour for every addition that starts outside a night or before midnight,
+    and businesstimedelta's for every one that starts outside a night'"""
+    pd = library("pandas")
+    holiday = date(2024, 1, 11)  # a Thursday
+    evening = datetime.combine(holiday, time(22))
+    like_theirs = night_shifts().AddClosedWindow(evening, evening + Hours(8))
+    rules = btd_rules(time(22), time(6), [holiday, date(2025, 1, 1)])
+    night_hours = pd.offsets.CustomBusinessHour(start="22:00", end="06:00", holidays=[holiday])
+
+    def same_place(ours, theirs):
+        low, high = sorted((ours, theirs))
+        return like_theirs.GetWorkingDuration(low, high) == timedelta(0)
+
+    starts = [datetime(2024, 1, 8) + Hours(k) for k in range(14 * 24)]
+    btd_differs, pandas_differs = set(), set()
+    for start in starts:
+        for hours in (1, 4, 12):
+            ours = like_theirs.AddWorkDuration(start, Hours(hours))
+            if not same_place(ours, naive(btd_add(start, rules, hours))):
+                btd_differs.add(start)
+            if not same_place(ours, (pd.Timestamp(start) + hours * night_hours).to_pydatetime()):
+                pandas_differs.add(start)
+    in_nights = {start for start in starts if like_theirs.CanWork(start)}
+    assert btd_differs == in_nights
+    assert pandas_differs and all(start in in_nights and start.hour < 6 for start in pandas_differs)
+    thursday = datetime(2024, 1, 11, 2)  # in the night into the holiday
+    assert naive(btd_add(thursday, rules, 1)) == datetime(2024, 1, 12, 23)
+    assert (pd.Timestamp(thursday) + night_hours).to_pydatetime() == datetime(2024, 1, 11, 3)
+    assert like_theirs.AddWorkDuration(thursday, Hours(1)) == datetime(2024, 1, 11, 3)
