@@ -1,6 +1,6 @@
 """Composite calendars at scale: chains of And, and Intersect of many different calendars.
 
-Imported by bench.py, whose measuring and reporting helpers it uses;
+Run by bench.py with the other workloads, on the helpers of harness.py;
 `python benchmarks/composite_bench.py [--quick]` runs these workloads alone.
 """
 
@@ -9,8 +9,8 @@ import random
 import sys
 import time
 
-import bench
-from bench import DAY, YEAR_START, Calendar
+import harness
+from harness import DAY, YEAR_START, Calendar
 
 WEEK = 7 * DAY
 MEMBERS = 64
@@ -42,7 +42,7 @@ def chained(calendars):
 def and_chain(quick):
     """1. The time of one And at depth 10 and at depth 10,000."""
     other = member_calendar(0)
-    bench.table_head("C1. And chained 10,000 deep, per And")
+    harness.table_head("C1. And chained 10,000 deep, per And")
     chain, depths, t0 = other, {}, time.perf_counter()
     for depth in range(1, 10_001):
         chain = chain.And(other)
@@ -51,12 +51,13 @@ def and_chain(quick):
     build = time.perf_counter() - t0
     ops = 200 if quick else 1_000
     # Each composite made is released at once, so the release is timed with it.
-    timings = {depth: bench.measure(lambda c=c: c.And(other).IsComposite, [()] * ops)
+    timings = {depth: harness.measure(lambda c=c: c.And(other).IsComposite, [()] * ops)
                for depth, c in depths.items()}
-    bench.row(ops, "And at depth 10", timings[10])
-    ratio = bench.row(ops, "And at depth 10,000", timings[10_000], timings[10])
-    print(f"| 10,000 | building the chain, per And | {bench.fmt_time(build / 10_000)} | — | — |")
-    bench.target("C1", "And at depth 10,000 / at depth 10", ratio, ratio <= 2, "≤ 2×")
+    harness.row(ops, "And at depth 10", timings[10])
+    ratio = harness.row(ops, "And at depth 10,000", timings[10_000], timings[10])
+    per_and = harness.fmt_time(build / 10_000)
+    print(f"| 10,000 | building the chain, per And | {per_and} | — | — |")
+    harness.target("C1", "And at depth 10,000 / at depth 10", ratio, ratio <= 2, "≤ 2×")
 
 
 def many_members(quick):
@@ -72,23 +73,23 @@ def many_members(quick):
                  ("40-hour AddWorkDuration", "AddWorkDuration",
                   [(s, dt.timedelta(hours=40)) for s in starts], True),
                  ("one-week GetStateWindows", "GetStateWindows", weeks, False))
-    bench.table_head(f"C2. {MEMBERS} different calendars: Intersect, And chained {MEMBERS} deep,"
-                     " and one of them")
+    harness.table_head(f"C2. {MEMBERS} different calendars: Intersect, And chained {MEMBERS} deep,"
+                       " and one of them")
     for title, name, inputs, targeted in questions:
-        mine = {label: bench.measure(getattr(c, name), inputs)
+        mine = {label: harness.measure(getattr(c, name), inputs)
                 for label, c in (("one", one), ("flat", flat), ("chain", chain))}
-        bench.check(f"{title}, chained against flat", mine["chain"][1], mine["flat"][1],
-                    lambda a, b: a == b)
-        bench.row(n, f"{title}, one calendar", mine["one"])
-        flat_ratio = bench.row(n, f"{title}, Intersect of {MEMBERS}", mine["flat"], mine["one"])
-        chain_ratio = bench.row(n, f"{title}, And chained {MEMBERS} deep", mine["chain"],
-                                mine["flat"])
+        harness.check(f"{title}, chained against flat", mine["chain"][1], mine["flat"][1],
+                      lambda a, b: a == b)
+        harness.row(n, f"{title}, one calendar", mine["one"])
+        flat_ratio = harness.row(n, f"{title}, Intersect of {MEMBERS}", mine["flat"], mine["one"])
+        chain_ratio = harness.row(n, f"{title}, And chained {MEMBERS} deep", mine["chain"],
+                                  mine["flat"])
         if not targeted:
             continue
-        bench.target("C2", f"{title}: Intersect of {MEMBERS} / one", flat_ratio,
-                     flat_ratio <= MEMBERS, f"≤ {MEMBERS}×")
-        bench.target("C2", f"{title}: chained / Intersect", chain_ratio, chain_ratio <= 1.5,
-                     "≤ 1.5×")
+        harness.target("C2", f"{title}: Intersect of {MEMBERS} / one", flat_ratio,
+                       flat_ratio <= MEMBERS, f"≤ {MEMBERS}×")
+        harness.target("C2", f"{title}: chained / Intersect", chain_ratio, chain_ratio <= 1.5,
+                       "≤ 1.5×")
 
 
 def run(quick):
@@ -98,4 +99,4 @@ def run(quick):
 
 if __name__ == "__main__":
     run("--quick" in sys.argv[1:])
-    bench.print_targets()
+    harness.print_targets()

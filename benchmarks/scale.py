@@ -1,6 +1,6 @@
 """Big calendars against small ones: a question about one week should cost what the week holds.
 
-Imported by bench.py, whose measuring and reporting helpers it uses.
+Run by bench.py with the other workloads, on the helpers of harness.py.
 """
 
 import datetime as dt
@@ -8,18 +8,13 @@ import random
 import subprocess
 import sys
 
-import bench
-from bench import DAY, Calendar, fmt_time, measure, row, table_head, target
+import plenvora
+from harness import (DAY, HOUR, flush_notes, fmt_bytes, fmt_time, lunch_calendar, measure,
+                     measure_alternating, row, table_head, target)
 
 ITEMS = 100_000
 WEEK = 7 * DAY
 EDIT_BUDGET = 20.0  # seconds; a slower run of edits is timed on its first calls only
-
-
-def lunch_calendar():
-    calendar = Calendar.Weekdays(dt.time(9), dt.time(17))
-    calendar.AddWeekdayBreakRule(dt.time(12), dt.time(13))
-    return calendar
 
 
 def random_instant(rng, first_year, years):
@@ -41,7 +36,7 @@ def compare_week_questions(workload, label, loaded, plain, alike):
     answer the same."""
     chunk = max(1, len(loaded) // 20)  # a median over 20 chunks, however few the questions
     for name, question in week_questions().items():
-        small, big = bench.measure_alternating(question, plain, loaded, chunk)
+        small, big = measure_alternating(question, plain, loaded, chunk)
         same = not alike or big[1] == small[1]
         row(len(plain), f"{name}, without them", small)
         ratio = row(len(loaded), f"{name}, {label}", big, small)
@@ -144,12 +139,12 @@ def monthly_items(count):
     for month in range(12 * years):
         first = dt.datetime(1950 + month // 12, 1 + month % 12, 1)
         saturday = first + (5 - first.weekday()) % 7 * DAY
-        loaded.AddOpenWindow(saturday + 9 * bench.HOUR, saturday + 13 * bench.HOUR)
+        loaded.AddOpenWindow(saturday + 9 * HOUR, saturday + 13 * HOUR)
         loaded.AddCapacityOverride(first + 10 * DAY, first + 12 * DAY, 2)
     items = 2 * 12 * years
     end = dt.datetime(1950 + years, 1, 1)
     table_head(f"S5. {years}-year questions, one open window and one capacity override a month")
-    floor = measure(bench.plenvora.TimeWindow, [(start, end)] * count)
+    floor = measure(plenvora.TimeWindow, [(start, end)] * count)
     row(count, "floor: TimeWindow(start, end)", floor)
     # About 90 years of the 35-hour weeks.
     hours = dt.timedelta(hours=35 * 52 * 90)
@@ -203,7 +198,7 @@ RECORD_BYTES = {"holiday": 39, "capacity entry": 71}
 def memory_per_item():
     out = subprocess.run([sys.executable, "-c", MEMORY_PER_ITEM], check=True, capture_output=True,
                          text=True).stdout.split()
-    bench.flush_notes()
+    flush_notes()
     print(f"\n### S6. Resident memory per item, {ITEMS:,} of them, after the first question\n")
     print("| items | kind | bytes per item | ratio to the record alone |")
     print("|---:|---|---:|---:|")
@@ -249,15 +244,16 @@ print(unasked, resident() - base)
 def edits_without_questions():
     out = subprocess.run([sys.executable, "-c", EDITS_WITHOUT_QUESTIONS], check=True,
                          capture_output=True, text=True).stdout.split()
-    unasked, asked = (int(growth) / 2**20 for growth in out)
+    unasked, asked = map(int, out)
+    flush_notes()
     print("\n### S7. Resident memory growth through entry edits, in a process of its own\n")
     print("| edits | growth |")
     print("|---|---:|")
     print("| 3,000,000 upserts of one id, then 500,000 upserts and removals, no question "
-          f"| {unasked:.1f} MiB |")
-    print(f"| 1,000,000 upserts of one id, each with a one-week question | {asked:.1f} MiB |")
+          f"| {fmt_bytes(unasked)} |")
+    print(f"| 1,000,000 upserts of one id, each with a one-week question | {fmt_bytes(asked)} |")
     for what, growth in (("edits with no question", unasked), ("edits with questions", asked)):
-        target("S7", f"{what}: growth / 5 MiB", growth / 5, growth < 5, "< 1×")
+        target("S7", f"{what}: growth / 5 MiB", growth / (5 * 2**20), growth < 5 * 2**20, "< 1×")
 
 
 def run(quick):

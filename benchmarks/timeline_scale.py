@@ -1,7 +1,7 @@
 """Compiled timelines at scale: answers whose cost does not grow with the timeline, and batch
 answers that hold no more memory than their result.
 
-Imported by bench.py, whose measuring and reporting helpers it uses.
+Run by bench.py with the other workloads, on the helpers of harness.py.
 """
 
 import datetime as dt
@@ -9,11 +9,8 @@ import operator
 import random
 import sys
 
-import bench
-import plenvora
-
-Calendar = plenvora.PlenvoraCalendar
-HOUR, DAY = dt.timedelta(hours=1), dt.timedelta(days=1)
+import harness
+from harness import DAY, HOUR, Calendar
 CENTURY_START, CENTURY_END = dt.datetime(2025, 1, 1), dt.datetime(2125, 1, 1)
 WEEK_START = dt.datetime(2025, 1, 6)  # a Monday
 WEEK_END = WEEK_START + 7 * DAY
@@ -22,8 +19,7 @@ WEEK_END = WEEK_START + 7 * DAY
 def century_calendar():
     """Monday to Friday 09:00-17:00 with a 12:00-13:00 break and ten holidays a year for 100
     years."""
-    calendar = Calendar.Weekdays(dt.time(9), dt.time(17))
-    calendar.AddWeekdayBreakRule(dt.time(12), dt.time(13))
+    calendar = harness.lunch_calendar()
     rng = random.Random(7)
     for year in range(2025, 2125):
         for day in rng.sample(range(365), 10):
@@ -38,55 +34,56 @@ def week_starts(count, seed):
 
 
 def against_one_week(n, name, century, week, agree):
-    bench.row(n, f"{name}, one week", week)
-    ratio = bench.row(n, f"{name}, 100 years (ratio: to one week)", century, week,
-                      len(century[1]))
-    bench.target("T1", f"{n:,} {name}, 100 years / one week", ratio, agree and ratio <= 2,
-                 "≤ 2×")
+    harness.row(n, f"{name}, one week", week)
+    ratio = harness.row(n, f"{name}, 100 years (ratio: to one week)", century, week,
+                        len(century[1]))
+    harness.target("T1", f"{n:,} {name}, 100 years / one week", ratio, agree and ratio <= 2,
+                   "≤ 2×")
 
 
 def century_timeline(sizes, budget):
-    if bench.pending("T1. Timeline over 100 years", (Calendar, "Compile")):
+    if harness.pending("T1. Timeline over 100 years", (Calendar, "Compile")):
         return
     calendar = century_calendar()
     century = calendar.Compile(CENTURY_START, CENTURY_END)
     week = calendar.Compile(WEEK_START, WEEK_END)
     segments = len(century.GetStateWindows(CENTURY_START, CENTURY_END))
-    bench.table_head(f"T1. Timeline over 100 years ({segments:,} segments) against one over a"
-                     " week: FindFirstSlot of 3 hours from the week, GetWorkingDuration of the"
-                     " whole range")
+    harness.table_head(f"T1. Timeline over 100 years ({segments:,} segments) against one over a"
+                       " week: FindFirstSlot of 3 hours from the week, GetWorkingDuration of the"
+                       " whole range")
     three = 3 * HOUR
     for n in sizes:
         starts = [(s, three) for s in week_starts(n, seed=n + 7)]
-        long_slot = bench.measure(century.FindFirstSlot, starts, budget=budget)
-        short_slot = bench.measure(week.FindFirstSlot, starts)
-        agree = bench.check("FindFirstSlot, the two timelines", long_slot[1], short_slot[1],
-                            operator.eq)
+        long_slot = harness.measure(century.FindFirstSlot, starts, budget=budget)
+        short_slot = harness.measure(week.FindFirstSlot, starts)
+        agree = harness.check("FindFirstSlot, the two timelines", long_slot[1], short_slot[1],
+                              operator.eq)
         against_one_week(n, "FindFirstSlot", long_slot, short_slot, agree)
 
-        whole = bench.measure(century.GetWorkingDuration, [(CENTURY_START, CENTURY_END)] * n,
-                              budget=budget)
-        short = bench.measure(week.GetWorkingDuration, [(WEEK_START, WEEK_END)] * n)
-        agree = bench.check("GetWorkingDuration of the whole range against the calendar's",
-                            whole[1][:1], [calendar.GetWorkingDuration(CENTURY_START, CENTURY_END)],
-                            operator.eq)
+        whole = harness.measure(century.GetWorkingDuration, [(CENTURY_START, CENTURY_END)] * n,
+                                budget=budget)
+        short = harness.measure(week.GetWorkingDuration, [(WEEK_START, WEEK_END)] * n)
+        agree = harness.check("GetWorkingDuration of the whole range against the calendar's",
+                              whole[1][:1],
+                              [calendar.GetWorkingDuration(CENTURY_START, CENTURY_END)],
+                              operator.eq)
         against_one_week(n, "GetWorkingDuration", whole, short, agree)
 
 
 def capacities_memory(count):
-    if bench.pending("T2. GetCapacitiesAt memory", (Calendar, "Compile")):
+    if harness.pending("T2. GetCapacitiesAt memory", (Calendar, "Compile")):
         return
     timeline = century_calendar().Compile(CENTURY_START, dt.datetime(2026, 1, 1))
-    instants = bench.random_instants(count, seed=count + 8)
-    bench.table_head(f"T2. GetCapacitiesAt on {count:,} instants:"
-                     " peak memory growth during the call")
-    timing = bench.measure(timeline.GetCapacitiesAt, [(instants,)], chunk=1, scale=count)
+    instants = harness.random_instants(count, seed=count + 8)
+    harness.table_head(f"T2. GetCapacitiesAt on {count:,} instants:"
+                       " peak memory growth during the call")
+    timing = harness.measure(timeline.GetCapacitiesAt, [(instants,)], chunk=1, scale=count)
     size = sys.getsizeof(timing[1][0])  # its capacities, 0 and 1, are the interpreter's shared ints
     ratio = timing[2] / size
-    bench.row(count, "plenvora", timing)
-    print(f"| {count:,} | the returned list | | | {bench.fmt_bytes(size)} |")
-    bench.target("T2", f"{count:,} instants: peak growth / returned list", ratio, ratio <= 1.5,
-                 "≤ 1.5×")
+    harness.row(count, "plenvora", timing)
+    print(f"| {count:,} | the returned list | | | {harness.fmt_bytes(size)} |")
+    harness.target("T2", f"{count:,} instants: peak growth / returned list", ratio, ratio <= 1.5,
+                   "≤ 1.5×")
 
 
 def run(quick):

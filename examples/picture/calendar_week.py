@@ -1,15 +1,17 @@
 """Draws one week of the quickstart calendar, with a capacity override added: its open, break and
 holiday windows by day and hour, and its capacity over the week. The picture goes to the path
-given, or to docs/calendar-week.png beside the README."""
+given, or to docs/calendar-week.png."""
 
 import pathlib
 import sys
 from datetime import date, datetime, time, timedelta
+from typing import TypedDict
 
 import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt
+from matplotlib.patches import Patch
 
 from plenvora import PlenvoraCalendar, TimeWindow
 
@@ -23,48 +25,70 @@ calendar = (
 monday = datetime(2024, 1, 1)
 days = [monday + timedelta(days=n) for n in range(7)]
 segments = calendar.GetStateWindows(monday, monday + timedelta(days=7))
-COLOURS = {1: "tab:blue", 3: "tab:purple"}
 HOUR = timedelta(hours=1)
+
+
+class Style(TypedDict, total=False):
+    color: str
+    facecolor: str
+    edgecolor: str
+    hatch: str
+
+
+# How each kind of window is drawn, by its name in the legend.
+STYLES: dict[str, Style] = {
+    "capacity 1": {"color": "tab:blue"},
+    "capacity 3": {"color": "tab:purple"},
+    "break": {"facecolor": "none", "edgecolor": "tab:orange", "hatch": "//"},
+    "holiday": {"facecolor": "none", "edgecolor": "grey", "hatch": "xx"},
+}
 
 
 figure, (by_day, over_week) = plt.subplots(2, 1, figsize=(9, 6), height_ratios=[3, 2])
 
 
-def bar(row: int, window: TimeWindow, **style: str) -> None:
+def bar(row: int, window: TimeWindow, style: Style) -> None:
     """Draws a window in the row of its day, against the hours of that day."""
     day = days[row]
     start, length = (window.Start - day) / HOUR, window.Duration / HOUR
     by_day.broken_barh([(start, length)], (row - 0.4, 0.8), **style)
 
 
-# Each day a row: its working segments coloured by capacity, its breaks and holidays hatched.
+# Each day a row: its working segments coloured by capacity, then hatched its holiday or, on
+# any other day, its breaks.
 for row, day in enumerate(days):
     for segment in calendar.GetStateWindows(day, day + timedelta(days=1)):
         if segment.Capacity > 0:
-            bar(row, segment.Window, color=COLOURS[segment.Capacity])
+            bar(row, segment.Window, STYLES[f"capacity {segment.Capacity}"])
+    holidays = [closed for closed in calendar.ClosedWindows if closed.Start == day]
+    for holiday in holidays:
+        bar(row, holiday, STYLES["holiday"])
     for rule in calendar.BreakRules:
-        if rule.Day == (day.weekday() + 1) % 7:
-            window = rule.ToWindow(day.date())
-            bar(row, window, facecolor="none", edgecolor="tab:orange", hatch="//")
-    for closed in calendar.ClosedWindows:
-        if closed.Start == day:
-            bar(row, closed, facecolor="none", edgecolor="grey", hatch="xx")
+        if not holidays and rule.Day == (day.weekday() + 1) % 7:
+            bar(row, rule.ToWindow(day.date()), STYLES["break"])
 by_day.set_yticks(range(7), [day.strftime("%a %d %b") for day in days])
 by_day.invert_yaxis()
 by_day.set_xlim(0, 24)
 by_day.set_xticks(range(0, 25, 2))
 by_day.set_xlabel("hour of the day")
-by_day.set_title("open (blue: capacity 1, purple: capacity 3), break (orange), holiday (grey)")
+by_day.set_title("The first week of 2024, day by day")
+by_day.legend(handles=[Patch(label=name, **style) for name, style in STYLES.items()],
+              loc="lower right", ncols=4)
 
-# The capacity timeline of the week.
+# The capacity timeline of the week, each working segment in the colour of its capacity.
 starts = [segment.Window.Start for segment in segments] + [segments[-1].Window.End]
 capacities = [segment.Capacity for segment in segments] + [segments[-1].Capacity]
-over_week.step(starts, capacities, where="post", color="tab:blue")
-over_week.fill_between(starts, capacities, step="post", alpha=0.3, color="tab:blue")
+over_week.step(starts, capacities, where="post", color="black", linewidth=0.8)
+for segment in segments:
+    if segment.Capacity > 0:
+        window = [segment.Window.Start, segment.Window.End]
+        over_week.fill_between(window, segment.Capacity, **STYLES[f"capacity {segment.Capacity}"])
 over_week.set_xlim(monday, monday + timedelta(days=7))
 over_week.set_xticks(days, [day.strftime("%a") for day in days])
 over_week.set_yticks([0, 1, 2, 3])
+over_week.set_xlabel("day of the week")
 over_week.set_ylabel("capacity")
+over_week.set_title("Capacity over the week")
 
 figure.tight_layout()
 default = pathlib.Path(__file__).resolve().parents[2] / "docs" / "calendar-week.png"

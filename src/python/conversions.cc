@@ -39,44 +39,47 @@ struct Interpreter {
   PyObject* origin;  // datetime(1, 1, 1)
 };
 
+// Obtains what a former try has not, and stops at the first failure with the interpreter's error
+// set; what it obtained is kept for the next try.
 bool look_up(Interpreter& names) {
-  PyObject* module = PyImport_ImportModule("datetime");
-  if (module == nullptr) return false;
-  names.datetime = PyObject_GetAttrString(module, "datetime");
-  names.date = PyObject_GetAttrString(module, "date");
-  names.time = PyObject_GetAttrString(module, "time");
-  names.timedelta = PyObject_GetAttrString(module, "timedelta");
-  Py_DECREF(module);
+  const auto keep = [](PyObject*& kept, auto obtain) {
+    if (kept == nullptr) kept = obtain();
+    return kept != nullptr;
+  };
+  Ref module = Ref::steal(PyImport_ImportModule("datetime"));
+  if (!module) return false;
+  PyObject** types[] = {&names.datetime, &names.date, &names.time, &names.timedelta};
+  const char* type_names[] = {"datetime", "date", "time", "timedelta"};
+  for (std::size_t i = 0; i < std::size(types); ++i) {
+    if (!keep(*types[i], [&] { return PyObject_GetAttrString(module.get(), type_names[i]); })) {
+      return false;
+    }
+  }
   PyObject** interned[] = {&names.tzinfo, &names.year,  &names.month, &names.day,
                            &names.hour,   &names.minute, &names.second, &names.microsecond,
                            &names.days,   &names.seconds, &names.microseconds};
   const char* texts[] = {"tzinfo", "year",   "month",       "day",  "hour",        "minute",
                          "second", "microsecond", "days", "seconds", "microseconds"};
   for (std::size_t i = 0; i < std::size(texts); ++i) {
-    *interned[i] = PyUnicode_InternFromString(texts[i]);
+    if (!keep(*interned[i], [&] { return PyUnicode_InternFromString(texts[i]); })) return false;
   }
-  if (names.datetime != nullptr) {
-    names.reduce = PyObject_GetAttrString(names.datetime, "__reduce__");
-    names.origin = PyObject_CallFunction(names.datetime, "iii", 1, 1, 1);
-  }
-  bool complete = names.datetime && names.date && names.time && names.timedelta && names.reduce &&
-                  names.origin;
-  for (PyObject** name : interned) complete = complete && *name != nullptr;
-  return complete;
+  return keep(names.reduce, [&] { return PyObject_GetAttrString(names.datetime, "__reduce__"); }) &&
+         keep(names.origin, [&] { return PyObject_CallFunction(names.datetime, "iii", 1, 1, 1); });
 }
 
-// Faults when the datetime module or one of its types cannot be obtained.
-const Interpreter& interpreter() {
+// The kept objects. Failing to obtain them is a fault, but for an exception that is no
+// `Exception` (an interrupt while the datetime module is imported), which comes back unchanged.
+PyResult<const Interpreter*> interpreter() {
   static Interpreter names{};
   static bool ready = false;
   if (!ready) {
     if (!look_up(names)) {
-      PyErr_Clear();
+      PLENVORA_CHECK(PyError::discard());
       throw_fault("the datetime module or one of its types cannot be obtained");
     }
     ready = true;
   }
-  return names;
+  return &names;
 }
 
 PyResult<bool> is_instance(PyObject* object, PyObject* type) {
@@ -100,10 +103,10 @@ PyResult<std::uint32_t> uint32_attribute(PyObject* object, PyObject* name) {
 
 // The date part of a date or date-time.
 PyResult<Date> read_date(PyObject* object) {
-  const Interpreter& names = interpreter();
-  PLENVORA_TRY(const std::int64_t year, int64_attribute(object, names.year));
-  PLENVORA_TRY(const std::uint32_t month, uint32_attribute(object, names.month));
-  PLENVORA_TRY(const std::uint32_t day, uint32_attribute(object, names.day));
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PLENVORA_TRY(const std::int64_t year, int64_attribute(object, names->year));
+  PLENVORA_TRY(const std::uint32_t month, uint32_attribute(object, names->month));
+  PLENVORA_TRY(const std::uint32_t day, uint32_attribute(object, names->day));
   if (year < std::numeric_limits<std::int32_t>::min() ||
       year > std::numeric_limits<std::int32_t>::max()) {
     return Error{ErrorKind::kOverflowError, kOutOfRange};
@@ -115,11 +118,11 @@ PyResult<Date> read_date(PyObject* object) {
 
 // The time part of a time or date-time.
 PyResult<TimeOfDay> read_time(PyObject* object) {
-  const Interpreter& names = interpreter();
-  PLENVORA_TRY(const std::uint32_t hour, uint32_attribute(object, names.hour));
-  PLENVORA_TRY(const std::uint32_t minute, uint32_attribute(object, names.minute));
-  PLENVORA_TRY(const std::uint32_t second, uint32_attribute(object, names.second));
-  PLENVORA_TRY(const std::uint32_t microsecond, uint32_attribute(object, names.microsecond));
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PLENVORA_TRY(const std::uint32_t hour, uint32_attribute(object, names->hour));
+  PLENVORA_TRY(const std::uint32_t minute, uint32_attribute(object, names->minute));
+  PLENVORA_TRY(const std::uint32_t second, uint32_attribute(object, names->second));
+  PLENVORA_TRY(const std::uint32_t microsecond, uint32_attribute(object, names->microsecond));
   if (hour > 23 || minute > 59 || second > 59 || microsecond >= kMicrosPerSecond) {
     return value_error("invalid or out-of-range time");
   }
@@ -172,7 +175,8 @@ std::optional<Instant> instant_from_state(PyObject* reduced) {
 // A new datetime.datetime. For the years 1 to 9999 it is made from its pickled state, which the
 // constructor takes without its keyword parser; other years get the constructor's ValueError.
 PyResult<Ref> make_datetime(const CivilDate& date, const TimeParts& time) {
-  PyObject* type = interpreter().datetime;
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PyObject* type = names->datetime;
   if (date.year < 1 || date.year > 9999) {
     return checked(PyObject_CallFunction(type, "iiiiiii", date.year, date.month, date.day,
                                          time.hour, time.minute, time.second, time.microsecond));
@@ -189,10 +193,13 @@ PyResult<Ref> make_datetime(const CivilDate& date, const TimeParts& time) {
   return checked(PyObject_CallFunctionObjArgs(type, bytes.get(), nullptr));
 }
 
-// Issues the leap-second warning after a value was made; a warning that raises goes to the
-// unraisable-exception hook, and the value stands.
+// Issues the leap-second warning after a value was made; a warning that raises an ordinary
+// exception goes to the unraisable-exception hook, and the value stands.
 PyResult<Ref> warn_if_leap(PyResult<Ref> made, bool leap_second) {
   if (made.ok() && leap_second && PyErr_WarnEx(PyExc_UserWarning, kLeapSecondWarning, 0) < 0) {
+    PyError error = PyError::fetch();
+    if (!error.ordinary()) return error;
+    std::move(error).raise();
     PyErr_WriteUnraisable(made.value().get());
   }
   return made;
@@ -209,7 +216,8 @@ PyResult<Ref> timedelta_as_difference(std::int64_t micros) {
   const TimeOfDay time{static_cast<std::uint32_t>(rest / kMicrosPerSecond),
                        static_cast<std::uint32_t>(rest % kMicrosPerSecond * 1000)};
   PLENVORA_TRY(Ref later, make_datetime(day.civil(), split(time)));
-  PyObject* origin = interpreter().origin;
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PyObject* origin = names->origin;
   return checked(micros < 0 ? PyNumber_Subtract(origin, later.get())
                             : PyNumber_Subtract(later.get(), origin));
 }
@@ -238,12 +246,13 @@ std::int64_t floor_mod(std::int64_t a, std::int64_t b) {
   return r < 0 ? r + b : r;
 }
 
-bool is_numpy_bool(PyObject* object) {
+// A type whose module or name cannot be read is not numpy's.
+PyResult<bool> is_numpy_bool(PyObject* object) {
   PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
   Ref module = Ref::steal(PyObject_GetAttrString(type, "__module__"));
-  PyError::discard();
+  PLENVORA_CHECK(PyError::discard());
   Ref name = Ref::steal(PyObject_GetAttrString(type, "__name__"));
-  PyError::discard();
+  PLENVORA_CHECK(PyError::discard());
   return module && name && PyUnicode_Check(module.get()) && PyUnicode_Check(name.get()) &&
          PyUnicode_CompareWithASCIIString(module.get(), "numpy") == 0 &&
          (PyUnicode_CompareWithASCIIString(name.get(), "bool_") == 0 ||
@@ -254,7 +263,7 @@ PyResult<bool> numpy_bool(PyObject* object) {
   PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
   Ref method = Ref::steal(PyObject_GetAttrString(type, "__bool__"));
   if (!method) {
-    PyError::discard();
+    PLENVORA_CHECK(PyError::discard());
     PyErr_Format(PyExc_TypeError, "object of type '%S' does not define a '__bool__' conversion",
                  type);
     return PyError::fetch();
@@ -275,17 +284,18 @@ PyError wrong_type(PyObject* object, const char* target) {
 }
 
 PyResult<Instant> instant_from_python(PyObject* object) {
-  const Interpreter& names = interpreter();
+  PLENVORA_TRY(const Interpreter* names, interpreter());
   // A datetime.datetime itself is read from its pickled state: one call in place of eight
   // attribute reads. Its type cannot be changed from Python; a subclass can override the
   // attributes, so it is read through them.
-  if (Py_TYPE(object) == reinterpret_cast<PyTypeObject*>(names.datetime)) {
-    PLENVORA_TRY(Ref reduced, checked(PyObject_CallFunctionObjArgs(names.reduce, object, nullptr)));
+  if (Py_TYPE(object) == reinterpret_cast<PyTypeObject*>(names->datetime)) {
+    PLENVORA_TRY(Ref reduced,
+                 checked(PyObject_CallFunctionObjArgs(names->reduce, object, nullptr)));
     if (const std::optional<Instant> instant = instant_from_state(reduced.get())) return *instant;
   }
-  PLENVORA_TRY(const bool is_datetime, is_instance(object, names.datetime));
+  PLENVORA_TRY(const bool is_datetime, is_instance(object, names->datetime));
   if (!is_datetime) return wrong_type(object, "datetime");
-  PLENVORA_TRY(Ref zone, checked(PyObject_GetAttr(object, names.tzinfo)));
+  PLENVORA_TRY(Ref zone, checked(PyObject_GetAttr(object, names->tzinfo)));
   if (zone.get() != Py_None) return type_error("expected a datetime without tzinfo");
   PLENVORA_TRY(const Date date, read_date(object));
   PLENVORA_TRY(const TimeOfDay time, read_time(object));
@@ -293,22 +303,24 @@ PyResult<Instant> instant_from_python(PyObject* object) {
 }
 
 PyResult<Date> date_from_python(PyObject* object) {
-  PLENVORA_TRY(const bool is_date, is_instance(object, interpreter().date));
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PLENVORA_TRY(const bool is_date, is_instance(object, names->date));
   if (!is_date) return wrong_type(object, "date");
   return read_date(object);
 }
 
 PyResult<TimeOfDay> time_of_day_from_python(PyObject* object) {
-  PLENVORA_TRY(const bool is_time, is_instance(object, interpreter().time));
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PLENVORA_TRY(const bool is_time, is_instance(object, names->time));
   if (!is_time) return wrong_type(object, "time");
   return read_time(object);
 }
 
 PyResult<Duration> duration_from_python(PyObject* object) {
-  const Interpreter& names = interpreter();
-  PLENVORA_TRY(const std::int64_t days, int64_attribute(object, names.days));
-  PLENVORA_TRY(const std::int64_t seconds, int64_attribute(object, names.seconds));
-  PLENVORA_TRY(const std::int64_t micros, int64_attribute(object, names.microseconds));
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  PLENVORA_TRY(const std::int64_t days, int64_attribute(object, names->days));
+  PLENVORA_TRY(const std::int64_t seconds, int64_attribute(object, names->seconds));
+  PLENVORA_TRY(const std::int64_t micros, int64_attribute(object, names->microseconds));
   const std::optional<std::int64_t> day_seconds = checked_mul(days, 86'400);
   if (!day_seconds || *day_seconds > kMaxWholeSeconds || *day_seconds < -kMaxWholeSeconds) {
     throw_fault("duration days out of bounds");
@@ -357,7 +369,8 @@ PyResult<std::uint8_t> uint8_from_python(PyObject* object) {
 
 PyResult<bool> bool_from_python(PyObject* object) {
   if (object == Py_True || object == Py_False) return object == Py_True;
-  if (is_numpy_bool(object)) return numpy_bool(object);
+  PLENVORA_TRY(const bool numpy, is_numpy_bool(object));
+  if (numpy) return numpy_bool(object);
   return wrong_type(object, "bool");
 }
 
@@ -376,8 +389,8 @@ PyResult<SequenceItems> sequence_items(PyObject* object) {
   constexpr Py_ssize_t kLargestHint = Py_ssize_t{1} << 24;
   Py_ssize_t size = PySequence_Size(object);
   if (size < 0) {
-    // An ordinary failure of the length costs only the hint; a fault continues as one.
-    PyError::discard();
+    // An ordinary failure of the length costs only the hint.
+    PLENVORA_CHECK(PyError::discard());
     size = 0;
   }
   PLENVORA_TRY(Ref iterator, checked(PyObject_GetIter(object)));
@@ -391,9 +404,10 @@ PyResult<Ref> instant_to_python(const Instant& instant) {
 }
 
 PyResult<Ref> time_of_day_to_python(const TimeOfDay& time_of_day) {
+  PLENVORA_TRY(const Interpreter* names, interpreter());
   const TimeParts time = split(time_of_day);
-  return warn_if_leap(checked(PyObject_CallFunction(interpreter().time, "iiii", time.hour,
-                                                    time.minute, time.second, time.microsecond)),
+  return warn_if_leap(checked(PyObject_CallFunction(names->time, "iiii", time.hour, time.minute,
+                                                    time.second, time.microsecond)),
                       time.leap_second);
 }
 
@@ -406,9 +420,10 @@ PyResult<Ref> duration_to_timedelta(const Duration& duration) {
   const std::optional<std::int64_t> micros = whole_microseconds(duration);
   if (!micros) return overflow_error("Duration is outside Python timedelta range.");
   if (*micros > -kDatetimeSpan && *micros < kDatetimeSpan) return timedelta_as_difference(*micros);
+  PLENVORA_TRY(const Interpreter* names, interpreter());
   const std::int64_t days = floor_div(*micros, kMicrosPerDay);
   const std::int64_t rest = floor_mod(*micros, kMicrosPerDay);
-  return checked(PyObject_CallFunction(interpreter().timedelta, "LLL", static_cast<long long>(days),
+  return checked(PyObject_CallFunction(names->timedelta, "LLL", static_cast<long long>(days),
                                        static_cast<long long>(rest / kMicrosPerSecond),
                                        static_cast<long long>(rest % kMicrosPerSecond)));
 }

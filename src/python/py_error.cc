@@ -56,8 +56,13 @@ PyError PyError::fetch() {
   return error;
 }
 
-void PyError::discard() {
-  if (PyErr_Occurred()) (void)fetch();
+PyStatus PyError::discard() {
+  if (!PyErr_Occurred()) return {};
+  return set_aside(fetch());
+}
+
+bool PyError::ordinary() const {
+  return !type_ || PyErr_GivenExceptionMatches(type_.get(), PyExc_Exception);
 }
 
 PyError PyError::with_argument_name(std::string_view name) && {
@@ -86,6 +91,11 @@ void PyError::raise() && {
   } else {
     PyErr_SetString(exception_class(record_.kind), record_.message.c_str());
   }
+}
+
+PyStatus set_aside(PyError error) {
+  if (error.ordinary()) return {};
+  return error;
 }
 
 PyResult<Ref> checked(PyObject* new_reference) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "python/ref.h"
 
 namespace plenvora::python {
+
+class PyStatus;
 
 // The error record of the Python layer: an engine error record (exception class and message),
 // or an exception that the interpreter raised, taken over unchanged with its cause and traceback.
@@ -20,9 +23,13 @@ class PyError {
   // continues the fault instead.
   static PyError fetch();
 
-  // Drops the interpreter's pending exception, if any, where the caller can do without what
-  // failed; the module's fault exception continues as a fault, as with fetch.
-  static void discard();
+  // Sets aside the interpreter's pending exception, if any, as set_aside does.
+  static PyStatus discard();
+
+  // Whether a caller with another way forward may set this error aside: an error record or an
+  // `Exception`. KeyboardInterrupt, SystemExit, GeneratorExit and every other exception that is
+  // only a BaseException must continue.
+  bool ordinary() const;
 
   // The argument error rule: an exact TypeError becomes a TypeError "argument 'name': " plus its
   // text, keeping the first error's cause; every other error passes unchanged.
@@ -54,6 +61,21 @@ class [[nodiscard]] PyStatus : public BasicStatus<PyError> {
 };
 
 inline Error type_error(std::string message) { return {ErrorKind::kTypeError, std::move(message)}; }
+
+// For a caller that can do without what failed: success when the error is ordinary, otherwise
+// the error, unchanged, for the caller to return. (The module's fault exception never gets this
+// far: taking it over continues the fault.)
+PyStatus set_aside(PyError error);
+
+// The value, nothing when the error is ordinary, or the error that must continue.
+template <class T>
+PyResult<std::optional<T>> set_aside(PyResult<T> result) {
+  if (result.ok()) return std::optional<T>(std::move(result).value());
+  if (PyStatus status = set_aside(std::move(result).error()); !status.ok()) {
+    return std::move(status).error();
+  }
+  return std::optional<T>();
+}
 
 // A new reference from the interpreter, or its pending error when the call returned null.
 PyResult<Ref> checked(PyObject* new_reference);

@@ -96,27 +96,26 @@ PyResult<Ref> range_analysis(const PlenvoraTimeline& timeline, const Instant& st
   return create_timeline_analysis_object(std::move(analysis));
 }
 
-// `second` picks the answer and never fails: a datetime asks for the range analysis, a bool
-// stands in for includeMatches, and anything else is ignored.
+// `second` picks the answer and fails only with an exception that is no `Exception`: a datetime
+// asks for the range analysis, a bool stands in for includeMatches, and anything else is ignored.
 PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto timeline, borrow_timeline(self));
   PLENVORA_TRY(const Instant instant, arguments.convert(0, instant_from_python));
   PLENVORA_TRY(const bool matches, include_matches(arguments, 2));
   if (!arguments.given_not_none(1)) return instant_analysis(*timeline, instant, matches);
-  if (auto end = instant_from_python(arguments[1]); end.ok()) {
-    return range_analysis(*timeline, instant, end.value());
-  }
-  if (auto flag = bool_from_python(arguments[1]); flag.ok()) {
-    return instant_analysis(*timeline, instant, flag.value());
-  }
-  return instant_analysis(*timeline, instant, matches);
+  PLENVORA_TRY(const std::optional<Instant> end, set_aside(instant_from_python(arguments[1])));
+  if (end) return range_analysis(*timeline, instant, *end);
+  PLENVORA_TRY(const std::optional<bool> flag, set_aside(bool_from_python(arguments[1])));
+  return instant_analysis(*timeline, instant, flag.value_or(matches));
 }
 
 PyResult<Ref> analyze_many(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto timeline, borrow_timeline(self));
-  // includeMatches is converted after the instants, but its conversion runs no Python code: it
-  // is read first, and its error is held back until every instant has been converted.
+  // includeMatches is converted after the instants, but its conversion runs no Python code save
+  // a NumPy bool's: it is read first, and its error is held back until every instant has been
+  // converted. An error that is no `Exception` is not held: it continues at once.
   PyResult<bool> matches = include_matches(arguments, 1);
+  if (!matches.ok() && !matches.error().ordinary()) return std::move(matches).error();
   const bool include = matches.ok() && matches.value();
   PyStatus held = matches.ok() ? PyStatus() : PyStatus(std::move(matches).error());
   return answer_instants(

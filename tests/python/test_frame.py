@@ -233,6 +233,26 @@ def test_leap_second_warning_as_error_goes_to_the_unraisable_hook(monkeypatch):
     assert [type(s.exc_value) for s in seen] == [UserWarning]
 
 
+class Halt(BaseException):
+    pass
+
+
+@pytest.mark.parametrize("kind", [KeyboardInterrupt, SystemExit, Halt])
+def test_an_interrupt_while_warning_of_a_leap_second_propagates(kind, monkeypatch):
+    def interrupt(*args, **kwargs):
+        raise kind()
+
+    seen = []
+    monkeypatch.setattr(sys, "unraisablehook", seen.append)
+    window = PlenvoraCalendar.FromJson(LEAP).OpenWindows[0]
+    with warnings.catch_warnings():
+        warnings.simplefilter("always")
+        warnings.showwarning = interrupt
+        with pytest.raises(kind):
+            window.Start
+    assert seen == [] and window.End == datetime(2017, 1, 1, 1)
+
+
 def test_borrow_conflicts_and_recovery():
     calendar = PlenvoraCalendar()
     with pytest.raises(RuntimeError, match="^Already mutably borrowed$"):

@@ -308,6 +308,10 @@ def boom(calendar):
     raise Boom()
 
 
+def interrupt(calendar):
+    raise KeyboardInterrupt()
+
+
 class Hooks:
     """Argument values whose conversion runs `callback` first."""
 
@@ -381,6 +385,59 @@ class Hooks:
         self.callback()
         yield timeline
 
+    def sized(self, *items):
+        """A sequence whose length runs the callback."""
+        hook = self.callback
+
+        class Hooked:
+            def __len__(self):
+                hook()
+                return len(items)
+
+            def __getitem__(self, i):
+                return items[i]
+
+        return Hooked()
+
+    def indexed(self, *items):
+        """A sequence whose item access runs the callback."""
+        hook = self.callback
+
+        class Hooked:
+            def __len__(self):
+                return len(items)
+
+            def __getitem__(self, i):
+                hook()
+                return items[i]
+
+        return Hooked()
+
+    def iterated(self, *items):
+        """A list whose iterator runs the callback after the first item."""
+        hook = self.callback
+
+        class Hooked(list):
+            def __iter__(self):
+                for item in list.__iter__(self):
+                    yield item
+                    hook()
+
+        return Hooked(items)
+
+    def typed(self, looked_up):
+        """An object whose type runs the callback when its attribute `looked_up` is read. The
+        type looks like numpy's bool type, so that recognising a flag reads each attribute."""
+        hook = self.callback
+
+        class Meta(type):
+            def __getattribute__(cls, name):
+                if name == looked_up:
+                    hook()
+                return super().__getattribute__(name)
+
+        return Meta("bool_", (), {"__module__": "numpy"})()
+
 
 # Where the callback runs: the call, and how it holds the calendar `c` that the callbacks use
 # ("edit": exclusively, "read": shared, "other": not at all).
@@ -440,6 +497,8 @@ BEHAVIOURS = {
                "other": succeeds}),
     "raises": (boom, dict.fromkeys(["edit", "read", "other"], raises(Boom))),
     "faults": (lambda c: p.Seconds(10**16), dict.fromkeys(["edit", "read", "other"], raises(FAULT))),
+    "interrupts": (interrupt,
+                   dict.fromkeys(["edit", "read", "other"], raises(KeyboardInterrupt))),
 }
 
 
@@ -459,6 +518,90 @@ def test_callbacks_during_conversion(context, mode, call, behaviour, capsys):
     assert calendar.DefaultCapacity in (1, 7)
     assert calendar.SetDefaultCapacity(1).DefaultCapacity == 1
     capsys.readouterr()
+
+
+class Halt(BaseException):
+    """Like KeyboardInterrupt and SystemExit, an exception that is not an Exception."""
+
+
+def raise_once(kind):
+    """A callback that raises `kind` the first time only: where the module sets a failure aside
+    and reads the argument again, the second reading succeeds."""
+    raised = []
+
+    def callback():
+        if not raised:
+            raised.append(kind)
+            raise kind()
+
+    return callback
+
+
+def outcome(call):
+    """What call answers, or the exception it raises, whatever its class."""
+    try:
+        return call()
+    except BaseException as error:  # noqa: B036 - the interrupts are what is watched here
+        return error
+
+
+# Python code that runs where the module may do without what it reads: a length that only
+# reserves room, an argument tried as one kind of value and then as another, the type test of an
+# overloaded argument or of the other operand of a comparison, a flag whose error waits behind
+# the instants; and, beside them, item access and iteration, which it never does without. Each
+# call with what it gives when that code raises an ordinary exception (a class: an instance of
+# it; otherwise equal to it). `c` is a calendar.
+SET_ASIDE = [
+    ("GetCapacitiesAt length",
+     lambda c, h: c.Compile(*JANUARY).GetCapacitiesAt(h.sized(T0, MID)), [3, 0]),
+    ("AnalyzeMany length", lambda c, h: c.Compile(*JANUARY).AnalyzeMany(h.sized(T0)), list),
+    ("GetCapacitiesAt item", lambda c, h: c.Compile(*JANUARY).GetCapacitiesAt(h.indexed(T0)), Boom),
+    ("AnalyzeMany iteration",
+     lambda c, h: c.Compile(*JANUARY).AnalyzeMany(h.iterated(T0, MID)), Boom),
+    ("AnalyzeMany flag held behind an instant",
+     lambda c, h: c.Compile(*JANUARY).AnalyzeMany([T0, 5], h.numpy_bool(True)), TypeError),
+    ("timeline Analyze second as a datetime",
+     lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.datetime(2024, 1, 8, 10)),
+     p.PlenvoraInstantAnalysis),
+    ("timeline Analyze second as a flag",
+     lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.numpy_bool(True)), p.PlenvoraInstantAnalysis),
+    ("timeline Analyze second's type name",
+     lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.typed("__qualname__")),
+     p.PlenvoraInstantAnalysis),
+    ("timeline Analyze second's type module",
+     lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.typed("__module__")),
+     p.PlenvoraInstantAnalysis),
+    ("calendar Analyze end", lambda c, h: c.Analyze(MID, h.datetime(2024, 1, 9)), AttributeError),
+    ("calendar Analyze end's type", lambda c, h: c.Analyze(MID, h.typed("__qualname__")),
+     AttributeError),
+    ("calendar Analyze end as a duration", lambda c, h: c.Analyze(MID, h.duration(hours=1)), Boom),
+    ("CanWork target", lambda c, h: c.CanWork(h.typed("__qualname__")), TypeError),
+    ("HasCapacity target", lambda c, h: c.HasCapacity(h.typed("__qualname__"), 1), TypeError),
+    ("TimeWindow equality", lambda c, h: p.TimeWindow(T0, T1) == h.typed("__qualname__"), False),
+    ("state window equality",
+     lambda c, h: c.GetStateWindows(T0, T1)[0] != h.typed("__qualname__"), True),
+    ("flag type module", lambda c, h: c.ToJson(h.typed("__module__")), TypeError),
+    ("flag type name", lambda c, h: c.ToJson(h.typed("__name__")), TypeError),
+    ("flag type __bool__", lambda c, h: c.ToJson(h.typed("__bool__")), TypeError),
+]
+
+
+@pytest.mark.parametrize("kind", [Boom, KeyboardInterrupt, SystemExit, GeneratorExit, Halt])
+@pytest.mark.parametrize("call, ordinary", [case[1:] for case in SET_ASIDE],
+                         ids=[case[0] for case in SET_ASIDE])
+def test_only_ordinary_exceptions_are_set_aside(call, ordinary, kind):
+    calendar = World.make_office()
+    before = calendar.ToJson()
+    got = outcome(lambda: call(calendar, Hooks(raise_once(kind))))
+    if kind is not Boom:
+        assert type(got) is kind
+    elif isinstance(ordinary, type):
+        assert isinstance(got, ordinary), got
+    else:
+        assert got == ordinary
+    assert calendar.ToJson() == before
+    assert calendar.SetDefaultCapacity(2).Compile(*JANUARY).GetCapacityAt(MID) == 0
+    assert calendar.GetCapacityAt(T0) == 3
 
 
 def test_callback_that_empties_the_sequence_being_read():

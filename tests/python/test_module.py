@@ -220,3 +220,27 @@ def test_second_initialisation_fails():
     result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
     assert result.stdout.startswith("ImportError ")
     assert "once" in result.stdout
+
+
+@pytest.mark.parametrize("kind, surfaces", [("KeyboardInterrupt", "KeyboardInterrupt"),
+                                            ("SystemExit", "SystemExit"),
+                                            ("LookupError", "PlenvoraFault")])
+def test_an_interrupt_while_the_datetime_types_are_looked_up_propagates(kind, surfaces):
+    """The datetime types are looked up on the first conversion: an interrupt there comes
+    through unchanged, where an ordinary failure is a fault, and the next conversion tries again."""
+    code = (
+        "import sys, plenvora\n"
+        "real = __import__('datetime')\n"
+        "class Interrupting:\n"
+        "    def __getattr__(self, name):\n"
+        f"        raise {kind}()\n"
+        "sys.modules['datetime'] = Interrupting()\n"
+        "try:\n"
+        "    plenvora.Hours(1)\n"
+        "except BaseException as error:\n"
+        "    print(type(error).__name__)\n"
+        "sys.modules['datetime'] = real\n"
+        "print(plenvora.Hours(1))\n"
+    )
+    result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
+    assert result.stdout.split("\n") == [surfaces, "1:00:00", ""]
