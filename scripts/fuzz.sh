@@ -46,7 +46,8 @@ for target in "${targets[@]}"; do
 done
 
 # Replays each corpus, the saved one and what this run added, and prints the share of the lines of
-# each folder that it ran, of those linked into the target.
+# each folder that it ran, of those linked into the target (llvm-cov names the files relative to
+# the checkout, or in full).
 for target in "${targets[@]}"; do
   LLVM_PROFILE_FILE="$profiles/$target-%p.profraw" "build/fuzz-coverage/${target}_fuzz" -runs=0 \
     "$corpus_root/$target" "tests/data/fuzz/$target" >/dev/null 2>&1
@@ -54,12 +55,12 @@ for target in "${targets[@]}"; do
   llvm-cov-16 report "build/fuzz-coverage/${target}_fuzz" -instr-profile="$profiles/$target.profdata" |
     awk -v target="$target" '
       BEGIN { folder[0] = "src/engine"; folder[1] = "src/definition" }
-      { for (i = 0; i < 2; ++i) if (index($1, folder[i] "/") == 1) { lines[i] += $8; missed[i] += $9 } }
+      { for (i = 0; i < 2; ++i) if ($1 ~ "(^|/)" folder[i] "/") { lines[i] += $8; missed[i] += $9 } }
       END {
         for (i = 0; i < 2; ++i) {
-          if (lines[i] == 0) { printf "Line coverage of %s by the %s corpus: none linked\n", folder[i], target; continue }
-          printf "Line coverage of %s by the %s corpus: %.1f%% of %d lines\n", folder[i], target,
-            100 * (lines[i] - missed[i]) / lines[i], lines[i]
+          printf "Line coverage of %s by the %s corpus: ", folder[i], target
+          if (lines[i] == 0) print "none linked"
+          else printf "%.1f%% of %d lines\n", 100 * (lines[i] - missed[i]) / lines[i], lines[i]
         }
       }'
 done

@@ -42,14 +42,6 @@ std::string entry_id(FuzzInput& in, std::uint32_t ids) {
   return "e" + std::to_string(in.below(ids));
 }
 
-// A rule that does not pass midnight where the instants lie at an end of the date range, whose
-// overnight windows the plain evaluation does not follow there.
-PlenvoraWeeklyRule rule(FuzzInput& in) {
-  PlenvoraWeeklyRule r = in.rule();
-  if (in.at_range_end() && r.end < r.start) std::swap(r.start, r.end);
-  return r;
-}
-
 void must_succeed(const Status& status, const char* what) { check(status.ok(), what); }
 
 // One edit of a simple calendar; `ids` bounds the entry ids, so that upserts replace and removals
@@ -57,12 +49,12 @@ void must_succeed(const Status& status, const char* what) { check(status.ok(), w
 void edit(FuzzInput& in, PlenvoraCalendar& c, std::uint32_t ids) {
   switch (in.below(16)) {
     case 0: {
-      const PlenvoraWeeklyRule r = rule(in);
+      const PlenvoraWeeklyRule r = in.rule();
       must_succeed(insert_open_rule(c, r.day, r.start, r.end), "open rule");
       return;
     }
     case 1: {
-      const PlenvoraWeeklyRule r = rule(in);
+      const PlenvoraWeeklyRule r = in.rule();
       must_succeed(insert_break_rule(c, r.day, r.start, r.end), "break rule");
       return;
     }
@@ -324,8 +316,9 @@ PlenvoraInstantAnalysis plain_timeline_analysis(const std::vector<PlenvoraStateW
       expected.current_window = s.window;
       if (s.window.end != r.end) expected.next_transition = s.window.end;
     }
-    if (s.window.start < t && s.window.start != r.start)
+    if (s.window.start < t && s.window.start != r.start) {
       expected.previous_transition = s.window.start;
+    }
   }
   return expected;
 }

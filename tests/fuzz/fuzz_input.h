@@ -40,9 +40,7 @@ class FuzzInput {
   // inwards; mostly within three weeks, so that items meet, sometimes over two years.
   void choose_base() {
     span_ = below(8) == 0 ? 800 : 21;
-    const std::uint32_t place = below(4);
-    at_range_end_ = place < 2;
-    switch (place) {
+    switch (below(4)) {
       case 0:
         base_ = Date::kMinDays;
         direction_ = 1;
@@ -56,9 +54,6 @@ class FuzzInput {
         direction_ = 1;
     }
   }
-
-  // Whether the instants lie at an end of the date range rather than in 2024.
-  bool at_range_end() const noexcept { return at_range_end_; }
 
   Date date() { return Date{base_ + direction_ * static_cast<std::int32_t>(below(span_))}; }
 
@@ -132,7 +127,6 @@ class FuzzInput {
   std::int32_t base_ = 0;
   std::int32_t direction_ = 1;
   std::uint32_t span_ = 21;  // days
-  bool at_range_end_ = false;
   std::vector<ComponentList::Member> members_;
 };
 
