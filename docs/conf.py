@@ -35,3 +35,4 @@ autoapi_own_page_level = "class"
 
 html_theme = "furo"
 html_title = f"plenvora {release}"
+html_favicon = "_static/favicon.svg"

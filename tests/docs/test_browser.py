@@ -9,7 +9,6 @@ build/docs/screenshots on every run. Skipped where the site has not been built
 import functools
 import http.server
 import pathlib
-import re
 import threading
 import urllib.parse
 
@@ -35,7 +34,6 @@ FLAGS = [
 ]
 TIMEOUT = 30  # seconds, for a page load and for each wait on the page's scripts
 CLASS = "plenvora.PlenvoraCalendar"
-FAVICON = re.compile(r"http://127\.0\.0\.1:\d+/favicon\.ico - ")
 
 
 def page_with_id(anchor):
@@ -79,10 +77,8 @@ def browser():
 
 
 def console_errors(browser):
-    """The errors that the console logged since it was last read, failed loads among them. The
-    browser's own look for /favicon.ico, which no page asks for, is not one of the site's."""
-    return [entry["message"] for entry in browser.get_log("browser")
-            if entry["level"] == "SEVERE" and not FAVICON.match(entry["message"])]
+    """The errors that the console logged since it was last read, failed loads among them."""
+    return [entry["message"] for entry in browser.get_log("browser") if entry["level"] == "SEVERE"]
 
 
 def open_page(browser, url):
