@@ -12,13 +12,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+profiles="$scratch/profiles"
+mkdir "$profiles"
 seconds=60
-corpus_root=""
-profiles="$(mktemp -d)"
-trap 'rm -rf "$profiles"' EXIT
 if [ "${1:-}" = --ci ]; then
-  corpus_root="$(mktemp -d)"
-  trap 'rm -rf "$profiles" "$corpus_root"' EXIT
+  corpus_root="$scratch/corpus"
 else
   seconds="${1:-600}"
   corpus_root="${2:-build/fuzz-corpus}"

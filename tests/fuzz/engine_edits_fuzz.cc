@@ -88,27 +88,13 @@ void edit(FuzzInput& in, PlenvoraCalendar& c, std::uint32_t ids) {
       check(ok(remove_entry(c, id), "remove entry") == held, "a removal finds a held id");
       return;
     }
-    case 8:
-      switch (in.below(6)) {
-        case 0:
-          must_succeed(clear_open_rules(c), "clear");
-          return;
-        case 1:
-          must_succeed(clear_break_rules(c), "clear");
-          return;
-        case 2:
-          must_succeed(clear_open_windows(c), "clear");
-          return;
-        case 3:
-          must_succeed(clear_closed_windows(c), "clear");
-          return;
-        case 4:
-          must_succeed(clear_capacity_overrides(c), "clear");
-          return;
-        default:
-          must_succeed(clear_entries(c), "clear");
-          return;
-      }
+    case 8: {
+      Status (*const clears[])(PlenvoraCalendar&) = {
+          clear_open_rules,     clear_break_rules,        clear_open_windows,
+          clear_closed_windows, clear_capacity_overrides, clear_entries};
+      must_succeed(clears[in.below(static_cast<std::uint32_t>(std::size(clears)))](c), "clear");
+      return;
+    }
     case 9:  // appended directly, which the index follows by itself; an id may repeat
       switch (in.below(4)) {
         case 0:
