@@ -21,13 +21,13 @@ PyResult<Range> range_arguments(const Arguments& arguments, std::size_t i = 0) {
 }
 
 // CanWork and HasCapacity: a TimeWindow target must have at least the minimum throughout (an
-// empty window always has); anything else is read as an instant, its error unprefixed. Only an
-// ordinary failure of the window test lets the target be read as an instant.
+// empty window always has); anything else is read as an instant, its error unprefixed.
 PyResult<Ref> target_answer(const PlenvoraCalendar& calendar, PyObject* target,
                             std::int32_t minimum_capacity) {
-  PLENVORA_TRY(const auto window, set_aside(borrow_time_window(target)));
-  if (window) {
-    const TimeWindow& w = **window;
+  PLENVORA_TRY(const bool is_window, is_instance_of<TimeWindow>(target));
+  if (is_window) {
+    PLENVORA_TRY(const auto window, borrow_time_window(target));
+    const TimeWindow& w = *window;
     if (w.is_empty()) return bool_to_python(true);
     return coverage_answer(calendar, w.start, w.end, minimum_capacity);
   }
@@ -77,7 +77,7 @@ PyResult<Ref> between(PyObject* self, const Arguments& arguments) {
 }
 
 // A naive datetime as `end` makes a range analysis, which never reads searchRadius. Any other
-// `end` is a radius, unless a searchRadius is given, which then wins. Trying `end` as an instant
+// `end` is a radius, unless a searchRadius is given, which then wins. Reading `end` as an instant
 // fails the call only with an exception that is no `Exception`.
 PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
@@ -86,7 +86,7 @@ PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
     PLENVORA_TRY(const std::optional<Duration> radius, optional_duration_argument(arguments, 2));
     return instant_analysis_answer(*calendar, t, radius);
   }
-  PLENVORA_TRY(const std::optional<Instant> end, set_aside(instant_from_python(arguments[1])));
+  PLENVORA_TRY(const std::optional<Instant> end, set_aside(probe_naive_instant(arguments[1])));
   if (end) return range_analysis_answer(*calendar, t, *end);
   PyObject* radius = arguments.given_not_none(2) ? arguments[2] : arguments[1];
   PLENVORA_TRY(const Duration duration, duration_from_python(radius));

@@ -246,6 +246,36 @@ std::int64_t floor_mod(std::int64_t a, std::int64_t b) {
   return r < 0 ? r + b : r;
 }
 
+// What reading an object as a naive datetime found: its instant, or none when the object is no
+// datetime or carries a tzinfo. Telling these apart makes no error, so that a caller that only
+// probes an argument makes no object it drops; errors raised in reading (by the attributes of a
+// subclass) come back as errors.
+struct DatetimeReading {
+  std::optional<Instant> instant;
+  bool is_datetime;
+};
+
+PyResult<DatetimeReading> read_datetime(PyObject* object) {
+  PLENVORA_TRY(const Interpreter* names, interpreter());
+  // A datetime.datetime itself is read from its pickled state: one call in place of eight
+  // attribute reads. Its type cannot be changed from Python; a subclass can override the
+  // attributes, so it is read through them.
+  if (Py_TYPE(object) == reinterpret_cast<PyTypeObject*>(names->datetime)) {
+    PLENVORA_TRY(Ref reduced,
+                 checked(PyObject_CallFunctionObjArgs(names->reduce, object, nullptr)));
+    if (const std::optional<Instant> instant = instant_from_state(reduced.get())) {
+      return DatetimeReading{*instant, true};
+    }
+  }
+  PLENVORA_TRY(const bool is_datetime, is_instance(object, names->datetime));
+  if (!is_datetime) return DatetimeReading{std::nullopt, false};
+  PLENVORA_TRY(Ref zone, checked(PyObject_GetAttr(object, names->tzinfo)));
+  if (zone.get() != Py_None) return DatetimeReading{std::nullopt, true};
+  PLENVORA_TRY(const Date date, read_date(object));
+  PLENVORA_TRY(const TimeOfDay time, read_time(object));
+  return DatetimeReading{Instant{date, time}, true};
+}
+
 // A type whose module or name cannot be read is not numpy's.
 PyResult<bool> is_numpy_bool(PyObject* object) {
   PyObject* type = reinterpret_cast<PyObject*>(Py_TYPE(object));
@@ -284,22 +314,15 @@ PyError wrong_type(PyObject* object, const char* target) {
 }
 
 PyResult<Instant> instant_from_python(PyObject* object) {
-  PLENVORA_TRY(const Interpreter* names, interpreter());
-  // A datetime.datetime itself is read from its pickled state: one call in place of eight
-  // attribute reads. Its type cannot be changed from Python; a subclass can override the
-  // attributes, so it is read through them.
-  if (Py_TYPE(object) == reinterpret_cast<PyTypeObject*>(names->datetime)) {
-    PLENVORA_TRY(Ref reduced,
-                 checked(PyObject_CallFunctionObjArgs(names->reduce, object, nullptr)));
-    if (const std::optional<Instant> instant = instant_from_state(reduced.get())) return *instant;
-  }
-  PLENVORA_TRY(const bool is_datetime, is_instance(object, names->datetime));
-  if (!is_datetime) return wrong_type(object, "datetime");
-  PLENVORA_TRY(Ref zone, checked(PyObject_GetAttr(object, names->tzinfo)));
-  if (zone.get() != Py_None) return type_error("expected a datetime without tzinfo");
-  PLENVORA_TRY(const Date date, read_date(object));
-  PLENVORA_TRY(const TimeOfDay time, read_time(object));
-  return Instant{date, time};
+  PLENVORA_TRY(const DatetimeReading reading, read_datetime(object));
+  if (reading.instant) return *reading.instant;
+  if (!reading.is_datetime) return wrong_type(object, "datetime");
+  return type_error("expected a datetime without tzinfo");
+}
+
+PyResult<std::optional<Instant>> probe_naive_instant(PyObject* object) {
+  PLENVORA_TRY(const DatetimeReading reading, read_datetime(object));
+  return reading.instant;
 }
 
 PyResult<Date> date_from_python(PyObject* object) {
@@ -368,10 +391,17 @@ PyResult<std::uint8_t> uint8_from_python(PyObject* object) {
 }
 
 PyResult<bool> bool_from_python(PyObject* object) {
-  if (object == Py_True || object == Py_False) return object == Py_True;
-  PLENVORA_TRY(const bool numpy, is_numpy_bool(object));
-  if (numpy) return numpy_bool(object);
+  PLENVORA_TRY(const std::optional<bool> value, probe_bool(object));
+  if (value) return *value;
   return wrong_type(object, "bool");
+}
+
+PyResult<std::optional<bool>> probe_bool(PyObject* object) {
+  if (object == Py_True || object == Py_False) return std::optional<bool>(object == Py_True);
+  PLENVORA_TRY(const bool numpy, is_numpy_bool(object));
+  if (!numpy) return std::optional<bool>();
+  PLENVORA_TRY(const bool value, numpy_bool(object));
+  return std::optional<bool>(value);
 }
 
 PyResult<std::string> text_from_python(PyObject* object) {

@@ -35,6 +35,12 @@ struct SequenceItems {
 };
 PyResult<SequenceItems> sequence_items(PyObject* object);
 
+// Probes for an argument that may be one of several kinds. Each answers nothing, without making
+// an error, where the object is not of the kind (for a datetime: also one that carries a
+// tzinfo); errors raised while the object is read pass.
+PyResult<std::optional<Instant>> probe_naive_instant(PyObject* object);
+PyResult<std::optional<bool>> probe_bool(PyObject* object);
+
 // Native to Python: each returns a new reference or the error record.
 PyResult<Ref> instant_to_python(const Instant& instant);
 PyResult<Ref> optional_instant_to_python(const std::optional<Instant>& instant);  // None if absent

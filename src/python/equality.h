@@ -6,13 +6,15 @@
 
 namespace plenvora::python {
 
-// The rich comparison of the classes that compare for equality only. Either operand that cannot
-// be borrowed as the class (another type, a borrow conflict) answers NotImplemented, so that the
-// interpreter falls back to its own rules, unless the test raised an exception that is no
+// The rich comparison of the classes that compare for equality only. An operand of another type,
+// or one that cannot be borrowed (a borrow conflict), answers NotImplemented, so that the
+// interpreter falls back to its own rules, unless the borrow raised an exception that is no
 // `Exception`, which continues; == and != compare the records; an ordering between two instances
 // raises ValueError "<class> only supports equality comparison.".
 template <class Record>
 PyResult<Ref> compare_for_equality(PyObject* self, PyObject* other, int op) {
+  PLENVORA_TRY(const bool comparable, is_instance_of<Record>(other));
+  if (!comparable) return Ref::borrow(Py_NotImplemented);
   PLENVORA_TRY(const auto mine, set_aside(borrow<Record>(self)));
   if (!mine) return Ref::borrow(Py_NotImplemented);
   PLENVORA_TRY(const auto theirs, set_aside(borrow<Record>(other)));

@@ -69,13 +69,20 @@ PyResult<Ref> create_object(Record record) {
   return create_object_of_type(type, std::move(record));
 }
 
+// Whether the object is an instance of the record's class: the plain type test, which makes no
+// error. Takes no borrow.
+template <class Record>
+PyResult<bool> is_instance_of(PyObject* object) {
+  PLENVORA_TRY(PyTypeObject * type, class_type(class_of<Record>()));
+  return PyObject_TypeCheck(object, type) != 0;
+}
+
 // The object itself when it is an instance of the record's class (borrowed), otherwise the
-// wrong-type TypeError for the caller to raise or discard. Takes no borrow.
+// wrong-type TypeError for the caller to raise. Takes no borrow.
 template <class Record>
 PyResult<PyObject*> cast_to(PyObject* object) {
-  ClassDef& def = class_of<Record>();
-  PLENVORA_TRY(PyTypeObject * type, class_type(def));
-  if (!PyObject_TypeCheck(object, type)) return wrong_type(object, def.name);
+  PLENVORA_TRY(const bool is_instance, is_instance_of<Record>(object));
+  if (!is_instance) return wrong_type(object, class_of<Record>().name);
   return object;
 }
 

@@ -77,6 +77,16 @@ PyResult<std::optional<T>> set_aside(PyResult<T> result) {
   return std::optional<T>();
 }
 
+// The same for a probe that may find nothing: its finding, or nothing when it failed ordinarily.
+template <class T>
+PyResult<std::optional<T>> set_aside(PyResult<std::optional<T>> result) {
+  if (result.ok()) return std::move(result).value();
+  if (PyStatus status = set_aside(std::move(result).error()); !status.ok()) {
+    return std::move(status).error();
+  }
+  return std::optional<T>();
+}
+
 // A new reference from the interpreter, or its pending error when the call returned null.
 PyResult<Ref> checked(PyObject* new_reference);
 

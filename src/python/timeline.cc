@@ -103,9 +103,9 @@ PyResult<Ref> analyze(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const Instant instant, arguments.convert(0, instant_from_python));
   PLENVORA_TRY(const bool matches, include_matches(arguments, 2));
   if (!arguments.given_not_none(1)) return instant_analysis(*timeline, instant, matches);
-  PLENVORA_TRY(const std::optional<Instant> end, set_aside(instant_from_python(arguments[1])));
+  PLENVORA_TRY(const std::optional<Instant> end, set_aside(probe_naive_instant(arguments[1])));
   if (end) return range_analysis(*timeline, instant, *end);
-  PLENVORA_TRY(const std::optional<bool> flag, set_aside(bool_from_python(arguments[1])));
+  PLENVORA_TRY(const std::optional<bool> flag, set_aside(probe_bool(arguments[1])));
   return instant_analysis(*timeline, instant, flag.value_or(matches));
 }
 

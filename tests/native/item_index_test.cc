@@ -423,6 +423,35 @@ TEST(ItemIndex, SelfAssignedCalendarsStaySound) {
   }
 }
 
+// An entry replaced twice between two questions, both times with the start it had: the trees
+// then hold one version and two wait to be taken out, all with the same start and serial, so the
+// stale ones must go before the new one comes in. Each kind that sets capacity, over a rule.
+TEST(ItemIndex, EntriesReplacedTwiceWithTheSameStartBetweenQuestions) {
+  const struct {
+    const char* name;
+    std::uint8_t kind;
+    std::int32_t inside;  // the capacity from 09:00 to 12:00 after the replacements
+    std::int32_t after;   // from 12:00 to 13:00, under the rule alone
+  } kCases[] = {
+      {"open", kEntryOpen, 1, 0},
+      {"closed", kEntryClosed, 0, 1},
+      {"capacity", kEntryCapacity, 3, 1},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.name);
+    PlenvoraCalendar c;
+    if (test.kind != kEntryOpen) {
+      ASSERT_TRUE(insert_open_rule(c, 1, hm(9), hm(13)).ok());
+    }
+    ASSERT_TRUE(upsert_entry(c, "e", test.kind, day_at(1, 9), day_at(1, 10), 3).ok());
+    EXPECT_EQ(capacity_at(c, day_at(1, 9)), test.inside);  // the trees take the entry in
+    ASSERT_TRUE(upsert_entry(c, "e", test.kind, day_at(1, 9), day_at(1, 11), 3).ok());
+    ASSERT_TRUE(upsert_entry(c, "e", test.kind, day_at(1, 9), day_at(1, 12), 3).ok());
+    for (const int hour : {9, 10, 11}) EXPECT_EQ(capacity_at(c, day_at(1, hour)), test.inside);
+    EXPECT_EQ(capacity_at(c, day_at(1, 12)), test.after);
+  }
+}
+
 // The id table against a map, through insertions and removals that wrap around its end.
 TEST(EntryIds, FindsWhatAMapFinds) {
   std::mt19937_64 rng(8);

@@ -1,12 +1,8 @@
 """Sample objects of every class, shared by the leak, hostile-input and property tests.
 
-Each sample is built on first use. A sample that needs a member or a constructor that the module
-does not have yet raises AttributeError or TypeError; `require` turns that into a skip.
-"""
+Each sample is built on first use."""
 import datetime as dt
 import functools
-
-import pytest
 
 import plenvora as p
 
@@ -25,16 +21,6 @@ def fault_class():
     except BaseException as error:  # noqa: B036 - the fault class is not exported
         return type(error)
     raise AssertionError("no fault")
-
-
-def require(factory, *args):
-    """Calls factory(*args); a member that has not landed yet skips the test."""
-    try:
-        return factory(*args)
-    except (AttributeError, TypeError) as error:
-        if "has no attribute" in str(error) or str(error).startswith("cannot create"):
-            pytest.skip(f"not in the module yet: {error}")
-        raise
 
 
 class World:

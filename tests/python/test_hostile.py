@@ -14,7 +14,7 @@ import time
 import pytest
 
 import plenvora as p
-from sample_world import FIVE, HOUR, JANUARY, MID, NINE, T0, T1, World, fault_class, require
+from sample_world import FIVE, HOUR, JANUARY, MID, NINE, T0, T1, World, fault_class
 
 FAULT = fault_class()
 LOW, HIGH = dt.datetime.min, dt.datetime.max
@@ -53,7 +53,7 @@ def test_windows_spanning_the_whole_datetime_range():
     assert (window.Start, window.End, window.Duration) == (LOW, HIGH, HIGH - LOW)
     assert window.Contains(LOW) and not window.Contains(HIGH)
     assert window.Intersect(p.TimeWindow(HIGH, HIGH)) is None
-    calendar = require(p.PlenvoraCalendar.Window, LOW, HIGH)
+    calendar = p.PlenvoraCalendar.Window(LOW, HIGH)
     assert calendar.OpenWindows == [window]
     assert round_trip(calendar)
 
@@ -91,7 +91,6 @@ def test_holidays_on_the_first_and_last_dates():
 ], ids=range(18))
 def test_searches_near_the_ends_answer_or_fail_cleanly(call):
     calendar = World.make_office()
-    require(lambda: calendar.GetNextOpenTime and calendar.At)
     outcome = answers(lambda: call(calendar))
     assert not isinstance(outcome, (TypeError, AttributeError)), outcome
     assert calendar.GetCapacityAt(dt.datetime(2024, 1, 8, 9, 30)) == 3
@@ -99,8 +98,7 @@ def test_searches_near_the_ends_answer_or_fail_cleanly(call):
 
 
 def test_working_time_over_the_whole_range():
-    calendar = require(p.PlenvoraCalendar.Window, LOW, HIGH)
-    require(lambda: calendar.GetWorkingTicks)
+    calendar = p.PlenvoraCalendar.Window(LOW, HIGH)
     assert calendar.GetWorkingDuration(LOW, HIGH) == HIGH - LOW
     assert calendar.GetWorkingTicks(LOW, HIGH) == (HIGH - LOW) // dt.timedelta(microseconds=1) * 10
     assert calendar.AddWorkDuration(LOW, HIGH - LOW, HIGH) == HIGH
@@ -126,7 +124,6 @@ SECONDS_BOUND = 9_223_372_036_854_775  # the largest whole-second count of a dur
 ])
 def test_durations_at_the_conversion_bounds(duration, outcome):
     calendar = World.make_office()
-    require(lambda: calendar.AddWorkDuration)
     call = lambda: calendar.AddWorkDuration(T0, duration, dt.datetime(2024, 2, 1))  # noqa: E731
     if outcome is None:
         assert call() == T0 + dt.timedelta(microseconds=5)
@@ -149,14 +146,13 @@ def nested(depth):
 
 @pytest.mark.parametrize("depth", [pytest.param(2000), pytest.param(10_000, marks=extreme)])
 def test_composites_nested_deep_by_repeated_and(depth):
-    composite = require(nested, depth)
+    composite = nested(depth)
     assert composite.IsComposite and len(composite.Components) == 2
     copy = p.PlenvoraCalendar.Intersect(composite)
     with pytest.raises(RuntimeError):
         composite.ToJson()
     with pytest.raises(RuntimeError):
         composite.AddHoliday(dt.date(2024, 1, 9))
-    require(lambda: composite.GetCapacityAt)
     assert composite.GetCapacityAt(dt.datetime(2024, 1, 8, 8, 30)) == 0
     assert composite.GetCapacityAt(MID) == 1
     assert composite.GetOpenWindows(T0, T1) == [p.TimeWindow(T0, dt.datetime(2024, 1, 8, 16))]
@@ -191,7 +187,6 @@ def test_calendars_with_a_hundred_thousand_items():
     assert round_trip(calendar)
     copy = p.PlenvoraCalendar.FromJson(calendar.ToJson(True))
     assert copy.RemoveEntry(f"e{ITEMS // 2}") and len(copy.Entries) == ENTRIES - 1
-    require(lambda: calendar.GetOpenWindows)
     assert len(calendar.GetOpenWindows(start, end)) == ITEMS
     # Each hour: capacity 2 for the entry's minutes, 1 to the half hour, then closed.
     assert len(calendar.GetStateWindows(start, end)) == 2 * ITEMS + ENTRIES
@@ -213,7 +208,7 @@ def test_the_length_of_a_sequence_is_only_a_hint(length):
         def __getitem__(self, i):
             return [T0, MID][i]
 
-    timeline = require(lambda: World().office.Compile(*JANUARY))
+    timeline = World().office.Compile(*JANUARY)
     assert timeline.GetCapacitiesAt(Claims()) == [3, 0]
     assert len(timeline.AnalyzeMany(Claims())) == 2
 
@@ -229,7 +224,7 @@ def test_a_fault_raised_by_the_length_of_a_sequence_is_not_swallowed(capsys):
         def __getitem__(self, i):
             return [T0, MID][i]
 
-    timeline = require(lambda: World().office.Compile(*JANUARY))
+    timeline = World().office.Compile(*JANUARY)
     for call, answer in ((timeline.GetCapacitiesAt, [3, 0]), (timeline.AnalyzeMany, None)):
         asked.clear()
         try:
@@ -270,14 +265,13 @@ def test_a_hundred_thousand_entries_from_json():
     assert len(calendar.Entries) == ITEMS and calendar.GetEntry(f"e{ITEMS - 1}").Kind == 0
     assert json.loads(calendar.ToJson())["entries"] == entries
     assert calendar.SetOpenWindow("e0", T0, T1).RemoveEntry(f"e{ITEMS // 2}")
-    require(lambda: calendar.GetCapacityAt)
     # Closed entries close the whole day.
     assert calendar.GetCapacityAt(MID) == 0 and calendar.GetOpenWindows(T0, T1) == []
 
 
 @extreme
 def test_ten_million_instants():
-    timeline = require(lambda: World().office.Compile(*JANUARY))
+    timeline = World().office.Compile(*JANUARY)
     instants = [JANUARY[0] + dt.timedelta(seconds=i % (31 * 86400)) for i in range(10_000_000)]
     capacities = timeline.GetCapacitiesAt(instants)
     assert len(capacities) == len(instants) and set(capacities) <= {0, 1, 3, 4}
@@ -506,7 +500,7 @@ BEHAVIOURS = {
 @pytest.mark.parametrize("context, mode, call", CONTEXTS, ids=[c[0] for c in CONTEXTS])
 def test_callbacks_during_conversion(context, mode, call, behaviour, capsys):
     calendar = World.make_office()
-    require(call, calendar, Hooks(lambda: None))  # the members exist and the call works
+    call(calendar, Hooks(lambda: None))  # the call works
     calendar = World.make_office()
     before = calendar.ToJson()
     callback, outcomes = BEHAVIOURS[behaviour]
@@ -546,11 +540,11 @@ def outcome(call):
 
 
 # Python code that runs where the module may do without what it reads: a length that only
-# reserves room, an argument tried as one kind of value and then as another, the type test of an
-# overloaded argument or of the other operand of a comparison, a flag whose error waits behind
-# the instants; and, beside them, item access and iteration, which it never does without. Each
-# call with what it gives when that code raises an ordinary exception (a class: an instance of
-# it; otherwise equal to it). `c` is a calendar.
+# reserves room, an argument tried as one kind of value and then as another, a flag whose error
+# waits behind the instants; and, beside them, item access and iteration, and the type name that
+# an error message needs, which it never does without. Each call with what it gives when that
+# code raises an ordinary exception (a class: an instance of it; otherwise equal to it). `c` is a
+# calendar.
 SET_ASIDE = [
     ("GetCapacitiesAt length",
      lambda c, h: c.Compile(*JANUARY).GetCapacitiesAt(h.sized(T0, MID)), [3, 0]),
@@ -565,25 +559,39 @@ SET_ASIDE = [
      p.PlenvoraInstantAnalysis),
     ("timeline Analyze second as a flag",
      lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.numpy_bool(True)), p.PlenvoraInstantAnalysis),
-    ("timeline Analyze second's type name",
-     lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.typed("__qualname__")),
-     p.PlenvoraInstantAnalysis),
     ("timeline Analyze second's type module",
      lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.typed("__module__")),
      p.PlenvoraInstantAnalysis),
     ("calendar Analyze end", lambda c, h: c.Analyze(MID, h.datetime(2024, 1, 9)), AttributeError),
-    ("calendar Analyze end's type", lambda c, h: c.Analyze(MID, h.typed("__qualname__")),
-     AttributeError),
     ("calendar Analyze end as a duration", lambda c, h: c.Analyze(MID, h.duration(hours=1)), Boom),
-    ("CanWork target", lambda c, h: c.CanWork(h.typed("__qualname__")), TypeError),
-    ("HasCapacity target", lambda c, h: c.HasCapacity(h.typed("__qualname__"), 1), TypeError),
-    ("TimeWindow equality", lambda c, h: p.TimeWindow(T0, T1) == h.typed("__qualname__"), False),
-    ("state window equality",
-     lambda c, h: c.GetStateWindows(T0, T1)[0] != h.typed("__qualname__"), True),
+    ("CanWork target", lambda c, h: c.CanWork(h.typed("__qualname__")), Boom),
+    ("HasCapacity target", lambda c, h: c.HasCapacity(h.typed("__qualname__"), 1), Boom),
     ("flag type module", lambda c, h: c.ToJson(h.typed("__module__")), TypeError),
     ("flag type name", lambda c, h: c.ToJson(h.typed("__name__")), TypeError),
     ("flag type __bool__", lambda c, h: c.ToJson(h.typed("__bool__")), TypeError),
 ]
+
+
+# Where the type test alone tells which kind of value an argument or the other operand is, the
+# module runs none of its Python code: the type's name is read only for an error it raises.
+TYPE_TESTED = [
+    ("timeline Analyze second",
+     lambda c, h: c.Compile(*JANUARY).Analyze(T0, h.typed("__qualname__")),
+     p.PlenvoraInstantAnalysis),
+    ("calendar Analyze end", lambda c, h: c.Analyze(MID, h.typed("__qualname__")), AttributeError),
+    ("TimeWindow equality", lambda c, h: p.TimeWindow(T0, T1) == h.typed("__qualname__"), False),
+    ("state window equality",
+     lambda c, h: c.GetStateWindows(T0, T1)[0] != h.typed("__qualname__"), True),
+]
+
+
+@pytest.mark.parametrize("call, answer", [case[1:] for case in TYPE_TESTED],
+                         ids=[case[0] for case in TYPE_TESTED])
+def test_type_tests_run_no_code_of_the_argument(call, answer):
+    ran = []
+    got = outcome(lambda: call(World.make_office(), Hooks(lambda: ran.append(True))))
+    assert ran == []
+    assert isinstance(got, answer) if isinstance(answer, type) else got == answer
 
 
 @pytest.mark.parametrize("kind", [Boom, KeyboardInterrupt, SystemExit, GeneratorExit, Halt])
@@ -605,7 +613,7 @@ def test_only_ordinary_exceptions_are_set_aside(call, ordinary, kind):
 
 
 def test_callback_that_empties_the_sequence_being_read():
-    timeline = require(lambda: World().office.Compile(*JANUARY))
+    timeline = World().office.Compile(*JANUARY)
     instants = [T0, T0, T0]
     hooked = Hooks(instants.clear).datetime(2024, 1, 8, 10)
     instants.insert(1, hooked)
@@ -615,7 +623,6 @@ def test_callback_that_empties_the_sequence_being_read():
 
 def test_callback_that_drops_the_calendar_it_is_called_on():
     holder = [World.make_office()]
-    require(lambda: holder[0].GetOpenWindows)
     hooks = Hooks(holder.clear)
     assert len(holder[0].GetOpenWindows(T0, hooks.datetime(2024, 1, 9))) == 2
     assert holder == []
@@ -625,7 +632,6 @@ def test_threads_that_meet_inside_a_call_see_borrow_conflicts_only():
     """A callback that lets go of the interpreter lock lets another thread call the calendar
     while a call on it is still running."""
     calendar = World.make_office()
-    require(lambda: calendar.GetCapacityAt)
     hooks = Hooks(lambda: time.sleep(0.0001))
     failures, stop = [], threading.Event()
 

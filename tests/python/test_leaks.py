@@ -16,7 +16,7 @@ import sys
 import pytest
 
 import plenvora as p
-from sample_world import FIVE, HOUR, JANUARY, MID, NINE, T0, T1, World, fault_class, require
+from sample_world import FIVE, HOUR, JANUARY, MID, NINE, T0, T1, World, fault_class
 
 LOOPS = int(os.environ.get("PLENVORA_LEAK_LOOPS", "3000"))
 WORLD = World()
@@ -394,9 +394,9 @@ def measure(call):
 
 @pytest.mark.parametrize("member", sorted(CASES))
 def test_no_growth(member):
-    calls = require(CASES[member], WORLD)
+    calls = CASES[member](WORLD)
     for call in calls:
-        require(call)
+        call()
         for _ in range(min(200, LOOPS)):  # fill the interpreter's caches and free lists first
             call()
         ref_growth, block_growth, heap_growth = measure(call)

@@ -12,7 +12,6 @@ from hypothesis import HealthCheck, given, settings
 from hypothesis import strategies as st
 
 import plenvora as p
-from sample_world import require
 
 settings.register_profile("default", max_examples=60, deadline=None, derandomize=True,
                           database=None, suppress_health_check=[HealthCheck.too_slow])
@@ -108,7 +107,6 @@ def test_json_and_definition_round_trips(calendar):
 @given(any_calendar, windows())
 def test_state_windows_cover_the_range_and_agree_with_capacity_at(calendar, window):
     start, end = window
-    require(lambda: calendar.GetStateWindows)
     states = calendar.GetStateWindows(start, end)
     if start == end:
         assert states == []
@@ -126,7 +124,6 @@ def test_state_windows_cover_the_range_and_agree_with_capacity_at(calendar, wind
 @given(any_calendar, windows(), st.integers(1, 4))
 def test_window_lists_and_working_time_follow_the_states(calendar, window, minimum):
     start, end = window
-    require(lambda: calendar.GetStateWindows)
     states = [(s.Window.Start, s.Window.End, s.Capacity) for s in calendar.GetStateWindows(start, end)]
     open_spans = merged((a, b) for a, b, c in states if c >= 1)
     assert pairs(calendar.GetOpenWindows(start, end)) == open_spans
@@ -148,7 +145,6 @@ def test_window_lists_and_working_time_follow_the_states(calendar, window, minim
 
 @given(any_calendar, instants, st.integers(0, 20).map(lambda n: n * STEP / 2))
 def test_working_time_addition_and_trace(calendar, start, duration):
-    require(lambda: calendar.AddWorkDuration)
     until = ORIGIN + SLOTS * STEP
     try:
         result = calendar.AddWorkDuration(start, duration, until)
@@ -167,7 +163,6 @@ def test_working_time_addition_and_trace(calendar, start, duration):
 
 @given(any_calendar, instants, st.integers(1, 6).map(lambda n: n * STEP), st.integers(1, 3))
 def test_first_slot_is_the_earliest_that_holds(calendar, start, duration, minimum):
-    require(lambda: calendar.FindFirstSlot)
     until = ORIGIN + SLOTS * STEP
     slot = calendar.FindFirstSlot(start, duration, minimum, until)
     end = slot.Start if slot else until - duration
@@ -183,7 +178,6 @@ def test_first_slot_is_the_earliest_that_holds(calendar, start, duration, minimu
 
 @given(any_calendar, instants)
 def test_next_open_time_and_transitions(calendar, t):
-    require(lambda: calendar.GetNextOpenTime)
     until = ORIGIN + SLOTS * STEP
     found = calendar.GetNextOpenTime(t, until)
     if t < until:
@@ -207,7 +201,6 @@ def test_next_open_time_and_transitions(calendar, t):
 
 @given(any_calendar, windows(), st.lists(instants, max_size=10))
 def test_compiled_timeline_answers_like_the_calendar(calendar, window, probes):
-    require(lambda: calendar.Compile and calendar.GetStateWindows)
     start, end = ORIGIN, ORIGIN + SLOTS * STEP
     timeline = calendar.Compile(start, end)
     inside = [t for t in probes if t < end]
@@ -228,7 +221,6 @@ def test_composite_capacity_is_the_minimum_of_its_components(components, t):
     nested = components[0]
     for other in components[1:]:
         nested = nested.And(other)
-    require(lambda: composite.GetCapacityAt)
     expected = min(c.GetCapacityAt(t) for c in components)
     assert composite.GetCapacityAt(t) == nested.GetCapacityAt(t) == expected
 
