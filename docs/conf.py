@@ -14,7 +14,9 @@ copyright = "the plenvora developers"
 PYPROJECT = tomllib.loads((DOCS.parent / "pyproject.toml").read_text(encoding="utf-8"))
 version = release = PYPROJECT["project"]["version"]
 
-extensions = ["myst_parser", "autoapi.extension", "plenvora_reference"]
+extensions = ["myst_parser", "sphinx.ext.napoleon", "autoapi.extension", "plenvora_reference"]
+# The stub's descriptions are NumPy-style docstrings.
+napoleon_google_docstring = False
 source_suffix = {".md": "markdown", ".rst": "restructuredtext"}
 exclude_patterns = ["_ext"]
 nitpicky = True

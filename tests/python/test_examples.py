@@ -58,10 +58,11 @@ def masked(text):
 
 
 def test_every_python_block_is_an_example_file():
-    # A block of Python code that is not an example file would go unrun and unchecked.
+    # A block of Python code that is not an example file would go unrun and unchecked; a pycon
+    # block is a session, which test_doc_sessions runs.
     unmarked = [f"{page}:{text.count(chr(10), 0, fence.start()) + 1}"
                 for page, text in PAGES.items()
-                for fence in re.finditer(r"^```(?:python|py|python3|pycon)\b.*\n", text, re.MULTILINE)
+                for fence in re.finditer(r"^```(?:python|py|python3)\b.*\n", text, re.MULTILINE)
                 if fence.end() not in {match.start("code") for match in EXAMPLE.finditer(text)}]
     assert unmarked == []
 
@@ -69,6 +70,17 @@ def test_every_python_block_is_an_example_file():
 def test_every_example_file_is_shown_once():
     shown = [match["path"] for text in PAGES.values() for match in EXAMPLE.finditer(text)]
     assert sorted(shown) == FILES
+
+
+def test_code_fits_the_column():
+    # At 88 columns no block of code or output scrolls sideways in the site's column at 1280 px.
+    blocks = [(page, match) for page, text in PAGES.items()
+              for match in re.finditer(r"^```.*\n(.*?)^```\n", text, re.MULTILINE | re.DOTALL)]
+    wide = [f"{page}: {line}" for page, match in blocks for line in match[1].splitlines()
+            if len(line) > 88]
+    wide += [f"{path}: {line}" for path in FILES
+             for line in (ROOT / path).read_text(encoding="utf-8").splitlines() if len(line) > 88]
+    assert wide == []
 
 
 @pytest.mark.parametrize("path", [path for path in FILES if path != PICTURE])
