@@ -75,7 +75,7 @@ def test_every_example_file_is_shown_once():
 def test_code_fits_the_column():
     # At 88 columns no block of code or output scrolls sideways in the site's column at 1280 px.
     blocks = [(page, match) for page, text in PAGES.items()
-              for match in re.finditer(r"^```.*\n(.*?)^```\n", text, re.MULTILINE | re.DOTALL)]
+              for match in re.finditer(r"^```[^\n]*\n(.*?)^```\n", text, re.MULTILINE | re.DOTALL)]
     wide = [f"{page}: {line}" for page, match in blocks for line in match[1].splitlines()
             if len(line) > 88]
     wide += [f"{path}: {line}" for path in FILES
