@@ -87,13 +87,13 @@ class PlenvoraEntryKind:
     """
 
     Open: Final = 0
-    """An open entry (``SetOpenWindow``): opens its window, as an open window does."""
+    """An open entry, made by ``SetOpenWindow``; it opens its window as an open window does."""
     OPEN: Final = 0
     Closed: Final = 1
-    """A closed entry (``SetClosedWindow``): closes its window, as a closed window does."""
+    """A closed entry, made by ``SetClosedWindow``; it closes its window as a closed window does."""
     CLOSED: Final = 1
     Capacity: Final = 2
-    """A capacity entry (``SetCapacityWindow``): sets the capacity, over every override."""
+    """A capacity entry, made by ``SetCapacityWindow``; its capacity wins over every override."""
     CAPACITY: Final = 2
 
 @final
@@ -105,10 +105,10 @@ class PlenvoraWindowKind:
     """
 
     Available: Final = 0
-    """The state at the instant: capacity above 0 in the state window that holds it."""
+    """The state at the instant when its capacity is above 0."""
     AVAILABLE: Final = 0
     Unavailable: Final = 1
-    """The state at the instant: capacity 0 in the state window that holds it."""
+    """The state at the instant when its capacity is 0 (no work possible)."""
     UNAVAILABLE: Final = 1
     OpenRule: Final = 2
     """A weekly open rule covers the instant."""
@@ -175,7 +175,7 @@ class TimeWindow:
     duration = Duration
     @property
     def IsEmpty(self) -> bool:
-        """True when start equals end: the window holds no instant."""
+        """True when start equals end; such a window holds no instant."""
     is_empty = IsEmpty
     def Contains(self, instant: datetime) -> bool:
         """Whether the instant lies in the window: start <= instant < end.
@@ -360,11 +360,11 @@ class PlenvoraEntry:
 
     @property
     def Id(self) -> str:
-        """The id exactly as it was given: not trimmed, case and white space count."""
+        """The id exactly as it was given, not trimmed; case and white space count."""
     id = Id
     @property
     def Kind(self) -> int:
-        """The kind, a plain int: 0 open, 1 closed, 2 capacity (``PlenvoraEntryKind``)."""
+        """The kind as a plain int, 0 open, 1 closed or 2 capacity (``PlenvoraEntryKind``)."""
     kind = Kind
     @property
     def Window(self) -> TimeWindow:
@@ -1858,7 +1858,7 @@ class PlenvoraWindowMatch:
 
     @property
     def Kind(self) -> int:
-        """What holds the instant: a ``PlenvoraWindowKind`` number, 0 to 6."""
+        """What holds the instant, as a ``PlenvoraWindowKind`` number from 0 to 6."""
     kind = Kind
     @property
     def Window(self) -> TimeWindow:
@@ -1919,7 +1919,7 @@ class WorkingTimeTraceStep:
 
     @property
     def Window(self) -> TimeWindow:
-        """The span taken: from the start of a working span to where the time taken ends."""
+        """The span taken, from the start of a working span to where the time taken ends."""
     window = Window
     @property
     def Duration(self) -> timedelta:
