@@ -10,6 +10,7 @@ from datetime import date, datetime, time, timedelta
 from typing import ClassVar, Final, Protocol, SupportsIndex, final, overload
 
 __version__: Final[str]
+"""The version of the module, for example "0.1.6"."""
 __all__ = [
     "__version__",
     "DayOfWeek",
