@@ -2,7 +2,8 @@
 
 Instants are naive ``datetime.datetime`` values (no ``tzinfo``); every day has 86,400 seconds.
 Windows are half-open, ``[start, end)``: the start counts, the end does not. A capacity of 0
-means no work is possible. Every CamelCase member has a snake_case alias (``add_open_rule``).
+means no work is possible. Every CamelCase method and property has a snake_case alias
+(``add_open_rule``), and every constant an UPPER_CASE one (``DayOfWeek.MONDAY``).
 """
 
 from collections.abc import Iterable, Sequence
