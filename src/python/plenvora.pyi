@@ -1007,6 +1007,9 @@ class PlenvoraPointQuery:
             there is less working time than duration before searchUntil.
         AttributeError
             When duration is not a duration ("'int' object has no attribute 'days'").
+        TypeError
+            When searchUntil is not a naive ``datetime.datetime``
+            ("argument 'searchUntil': expected a datetime without tzinfo").
         """
     add_work_duration = AddWorkDuration
     def TraceWorkDuration(
@@ -1038,6 +1041,9 @@ class PlenvoraPointQuery:
             there is less working time than duration before searchUntil.
         AttributeError
             When duration is not a duration ("'int' object has no attribute 'days'").
+        TypeError
+            When searchUntil is not a naive ``datetime.datetime``
+            ("argument 'searchUntil': expected a datetime without tzinfo").
         """
     trace_work_duration = TraceWorkDuration
 
