@@ -1,6 +1,6 @@
 """The stub's descriptions are what editors show on hover and what the reference is built from:
-every public class, function and member that is not an alias has one, and the description of
-every callable names each of its parameters in its Parameters section (NumPy style)."""
+every public class, function and member that is not an alias has one, and the Parameters section
+(NumPy style) of every callable describes each of its parameters and no other name."""
 
 import ast
 import pathlib
@@ -44,10 +44,12 @@ def class_members(cls):
 
 
 def described():
-    """(name, node, description) of every public class, function and member of the stub; an
-    overloaded method once for each of its overloads."""
-    for node in TREE.body:
-        if isinstance(node, ast.FunctionDef):
+    """(name, node, description) of every public class, function and member of the stub (the
+    module's ``__version__`` included); an overloaded method once for each of its overloads."""
+    for i, node in enumerate(TREE.body):
+        if isinstance(node, ast.AnnAssign):
+            yield node.target.id, node, attribute_description(TREE.body, i)
+        elif isinstance(node, ast.FunctionDef):
             yield node.name, node, ast.get_docstring(node)
         elif isinstance(node, ast.ClassDef) and not node.name.startswith("_"):
             yield node.name, node, ast.get_docstring(node)
@@ -71,16 +73,23 @@ def parameters(node):
     return [a.arg for a in every if a.arg not in ("self", "cls")]
 
 
-def named_parameters(text):
-    """The names that head entries of the Parameters section: ``name : type`` lines."""
-    sections = {m[1]: m.end() for m in SECTION.finditer(text)}
-    if "Parameters" not in sections:
-        return set()
-    start = sections["Parameters"]
-    following = [end for end in sections.values() if end > start]
-    body = text[start:min(following, default=len(text))]
-    heads = [line.split(" : ")[0] for line in body.splitlines() if line and not line[0].isspace()]
-    return {name.strip().lstrip("*") for head in heads for name in head.split(",")}
+def parameter_entries(text):
+    """{name: description} of the entries of the Parameters section: a ``name : type`` line
+    (``a, b : type`` for two), then the indented lines of its description."""
+    sections = list(SECTION.finditer(text))
+    heads = [section[1] for section in sections]
+    if "Parameters" not in heads:
+        return {}
+    i = heads.index("Parameters")
+    end = sections[i + 1].start() if i + 1 < len(sections) else len(text)
+    entries, names = {}, []
+    for line in text[sections[i].end():end].splitlines():
+        if line and not line[0].isspace():
+            names = [name.strip().lstrip("*") for name in line.split(" : ")[0].split(",")]
+            entries.update(dict.fromkeys(names, ""))
+        elif line.strip():
+            entries.update({name: entries[name] + line.strip() for name in names})
+    return entries
 
 
 @pytest.mark.parametrize("name", sorted(ENTRIES))
@@ -89,4 +98,6 @@ def test_every_public_member_is_described(name):
     assert text and text.strip() not in ("", "..."), f"{name} has no description"
     if isinstance(node, ast.FunctionDef) and not any(
             isinstance(d, ast.Name) and d.id == "property" for d in node.decorator_list):
-        assert sorted(set(parameters(node)) - named_parameters(text)) == []
+        entries = parameter_entries(text)
+        assert sorted(entries) == sorted(parameters(node)), "the Parameters section"
+        assert [name for name, words in entries.items() if not words] == [], "undescribed parameters"
