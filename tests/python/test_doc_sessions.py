@@ -26,7 +26,7 @@ FLAGS = doctest.NORMALIZE_WHITESPACE
 def run_sessions(name, sessions, globs):
     """Runs each (line, text) session in globs, in order; returns the failures' report."""
     report = []
-    runner = doctest.DocTestRunner(optionflags=FLAGS)
+    runner = doctest.DocTestRunner(verbose=False, optionflags=FLAGS)
     parser = doctest.DocTestParser()
     for line, text in sessions:
         test = parser.get_doctest(text, globs, name, name, line)
