@@ -183,82 +183,421 @@ class PlenvoraEntry:
 
 @final
 class PlenvoraCalendar:
-    """A working-time calendar. Changing methods return the calendar itself, so calls chain.
+    """A working-time calendar: when work can happen, and with how much capacity.
 
-    A composite (made by And or Intersect) answers every query but refuses every edit.
+    Open rules (weekly), open windows and open entries open the calendar; break rules (weekly),
+    closed windows (holidays among them) and closed entries close it, and a closing item always
+    wins over an opening one. Where the calendar is open its capacity is the default capacity,
+    unless a capacity override or a capacity entry covers the instant: then the override added
+    last applies, and a covering capacity entry wins over every override. Opening items never
+    add up: two open rules over the same hours still give capacity 1. Capacity 0 means that no
+    work is possible.
+
+    Instants are naive ``datetime.datetime`` values; a datetime that carries a ``tzinfo`` is
+    refused with TypeError. Every range is half-open: ``[start, end)`` holds its start and not
+    its end. Methods that change the calendar return the calendar itself, so calls chain
+    (``RemoveEntry`` answers a bool instead).
+
+    A composite, made by ``And`` or ``Intersect``, works where every one of its components
+    works, with the smallest of their capacities. It answers every query but refuses every edit
+    and every serialisation with RuntimeError.
     """
 
-    def __new__(cls) -> PlenvoraCalendar: ...
+    def __new__(cls) -> PlenvoraCalendar:
+        """A new empty calendar, closed at every instant until something opens it
+        (default capacity 1)."""
     @property
     def DefaultCapacity(self) -> int:
-        """The capacity wherever the calendar is open and no override applies (1 when created)."""
+        """The capacity wherever the calendar is open and no capacity override or capacity entry
+        covers the instant: 1 for a new calendar, and always 1 (unused) for a composite."""
     default_capacity = DefaultCapacity
     @property
-    def IsComposite(self) -> bool: ...
+    def IsComposite(self) -> bool:
+        """True for a composite made by ``And`` or ``Intersect`` of two or more calendars."""
     is_composite = IsComposite
     @property
     def Components(self) -> list[PlenvoraCalendar]:
-        """Copies of the calendars that a composite was made of."""
+        """Copies of the calendars that a composite was made of, in order; empty for a simple
+        calendar. Each read makes new copies: editing one changes nothing in the composite."""
     components = Components
     @property
-    def OpenRules(self) -> list[PlenvoraWeeklyRule]: ...
+    def OpenRules(self) -> list[PlenvoraWeeklyRule]:
+        """The weekly open rules in the order they were added; a new list of copies on each
+        read, empty for a composite."""
     open_rules = OpenRules
     @property
-    def BreakRules(self) -> list[PlenvoraWeeklyRule]: ...
+    def BreakRules(self) -> list[PlenvoraWeeklyRule]:
+        """The weekly break rules in the order they were added; a new list of copies on each
+        read, empty for a composite."""
     break_rules = BreakRules
     @property
-    def OpenWindows(self) -> list[TimeWindow]: ...
+    def OpenWindows(self) -> list[TimeWindow]:
+        """The one-off open windows in the order they were added, empty ones included; a new
+        list of copies on each read."""
     open_windows = OpenWindows
     @property
     def ClosedWindows(self) -> list[TimeWindow]:
-        """Closed windows, holidays included."""
+        """The closed windows in the order they were added, holidays included (each from its
+        midnight to the next); a new list of copies on each read."""
     closed_windows = ClosedWindows
     @property
-    def CapacityOverrides(self) -> list[PlenvoraCapacityWindow]: ...
+    def CapacityOverrides(self) -> list[PlenvoraCapacityWindow]:
+        """The capacity overrides in the order they were added; a new list of copies on each
+        read."""
     capacity_overrides = CapacityOverrides
     @property
-    def Entries(self) -> list[PlenvoraEntry]: ...
+    def Entries(self) -> list[PlenvoraEntry]:
+        """The entries addressed by id, of every kind, in the order they were added (a replaced
+        entry keeps its place); a new list of copies on each read."""
     entries = Entries
     @staticmethod
     def Create() -> PlenvoraCalendar:
-        """A new empty calendar."""
+        """A new empty calendar, the same as ``PlenvoraCalendar()``.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with no rules, windows or entries and default capacity 1: it is
+            closed at every instant until something opens it.
+        """
     create = Create
     @staticmethod
     def Weekdays(start: time, end: time) -> PlenvoraCalendar:
-        """A new calendar open Monday to Friday from start to end."""
+        """A new calendar open Monday to Friday from start to end.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday opens (included). A ``tzinfo`` on it is
+            ignored.
+        end : datetime.time
+            The time of day at which it closes (not included). An end before the start makes
+            overnight rules: Monday 22:00 to 06:00 runs into Tuesday, and Friday's into
+            Saturday.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with five open rules, Monday's first, and default capacity 1.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'start':
+            'datetime' object cannot be cast as 'time'".
+        """
     weekdays = Weekdays
     @staticmethod
     def Window(start: datetime, end: datetime) -> PlenvoraCalendar:
-        """A new calendar with the one open window [start, end)."""
+        """A new calendar open once, over [start, end), and closed at every other instant.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The first instant of the window (included).
+        end : datetime.datetime
+            The end of the window (not included). Equal to start, the window is empty and the
+            calendar never opens.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with this one open window and default capacity 1.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     window = Window
     @staticmethod
     def Intersect(*calendars: PlenvoraCalendar) -> PlenvoraCalendar:
-        """A composite of copies of the calendars (a plain copy for a single calendar)."""
+        """A composite that works only where every one of the calendars works.
+
+        Its capacity at an instant is the smallest of the calendars' capacities there, so it is
+        0 wherever one of them is closed. The composite holds copies: later edits of the
+        calendars do not reach it. It answers every query, but every edit and every
+        serialisation of it raises RuntimeError. Being static, ``a.Intersect(b)`` is a copy of
+        ``b`` alone.
+
+        Parameters
+        ----------
+        *calendars : PlenvoraCalendar
+            The calendars to combine, by position only; composites are allowed. Two or more
+            make one flat composite with a component per calendar, in the order given.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            The composite; for a single calendar a plain copy of it, which stays simple and
+            editable when the calendar is simple.
+
+        Raises
+        ------
+        ValueError
+            "At least one calendar is required." when no calendar is given.
+        TypeError
+            When an argument is not a calendar, for example "'int' object cannot be cast as
+            'PlenvoraCalendar'".
+
+        Examples
+        --------
+        >>> site = PlenvoraCalendar.Weekdays(time(8), time(16))
+        >>> crew = PlenvoraCalendar.Weekdays(time(10), time(18))
+        >>> both = PlenvoraCalendar.Intersect(site, crew)
+        >>> both.GetOpenWindows(datetime(2024, 1, 8), datetime(2024, 1, 9))
+        [TimeWindow(2024-01-08 10:00:00, 2024-01-08 16:00:00)]
+        >>> both.IsComposite, PlenvoraCalendar.Intersect(site).IsComposite
+        (True, False)
+        """
     intersect = Intersect
     def And(self, other: PlenvoraCalendar) -> PlenvoraCalendar:
-        """A composite of copies of this calendar and other."""
+        """A composite that works only where both this calendar and other work.
+
+        Its capacity at an instant is the smaller of the two capacities there, so it is 0
+        wherever either is closed. The composite holds copies: later edits of either calendar
+        do not reach it. It answers every query, but every edit and every serialisation of it
+        raises RuntimeError.
+
+        Parameters
+        ----------
+        other : PlenvoraCalendar
+            The second calendar; it may be this calendar itself or a composite.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A composite of exactly two components, a copy of this calendar and then a copy of
+            other: repeated ``And`` calls nest.
+
+        Raises
+        ------
+        TypeError
+            When other is not a calendar: "argument 'other': 'int' object cannot be cast as
+            'PlenvoraCalendar'" for an int.
+
+        Examples
+        --------
+        >>> machine = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(3)
+        >>> crew = PlenvoraCalendar.Weekdays(time(6), time(12))
+        >>> both = machine.And(crew)
+        >>> both.GetOpenWindows(datetime(2024, 1, 8), datetime(2024, 1, 9))
+        [TimeWindow(2024-01-08 09:00:00, 2024-01-08 12:00:00)]
+        >>> both.GetCapacityAt(datetime(2024, 1, 8, 10))
+        1
+        """
     and_ = And
     def At(self, start: datetime) -> PlenvoraPointQuery:
-        """A point query over a copy of the calendar, bound to start."""
+        """A query of the questions about one instant, over a copy of this calendar.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The instant that the query's methods ask about and search from.
+
+        Returns
+        -------
+        PlenvoraPointQuery
+            The query, bound to start; later edits of this calendar do not reach it.
+
+        Raises
+        ------
+        TypeError
+            When start is not a naive datetime, for example "argument 'start': expected a
+            datetime without tzinfo".
+        """
     at = At
     def Between(self, start: datetime, end: datetime) -> PlenvoraRangeQuery:
-        """A range query over a copy of the calendar, bound to [start, end); not checked here."""
+        """A query of the questions about one range, over a copy of this calendar.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included). It is not compared with start here: a range
+            query whose end is before its start refuses or answers empty in its own methods.
+
+        Returns
+        -------
+        PlenvoraRangeQuery
+            The query, bound to [start, end); later edits of this calendar do not reach it.
+
+        Raises
+        ------
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     between = Between
     def Compile(self, start: datetime, end: datetime) -> PlenvoraTimeline:
-        """The calendar evaluated once over [start, end); later edits do not reach it."""
+        """The calendar evaluated once over [start, end), for fast repeated questions there.
+
+        The timeline holds a copy of the calendar and its capacity segments over the range: it
+        answers by lookup, only inside the range, and later edits of this calendar do not
+        reach it. A composite compiles like a simple calendar.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the compiled range (included).
+        end : datetime.datetime
+            The end of the compiled range (not included); equal to start gives a timeline
+            that holds no instant.
+
+        Returns
+        -------
+        PlenvoraTimeline
+            The compiled timeline.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> timeline = calendar.Compile(datetime(2024, 1, 1), datetime(2024, 2, 1))
+        >>> calendar = calendar.AddHoliday(date(2024, 1, 8))  # too late for the timeline
+        >>> timeline.GetCapacityAt(datetime(2024, 1, 8, 10))
+        1
+        >>> calendar.GetCapacityAt(datetime(2024, 1, 8, 10))
+        0
+        """
     compile = Compile
     def ToDefinition(self) -> PlenvoraDefinition:
-        """The definition of a simple calendar; a composite raises RuntimeError."""
+        """The definition of this calendar: its lists and default capacity, as plain records.
+
+        Returns
+        -------
+        PlenvoraDefinition
+            A copy of the calendar's lists in their stored order and of its default capacity;
+            ``FromDefinition`` of it makes an equal calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only and cannot be serialized as one definition.
+            Serialize the source calendars instead." for a composite.
+        """
     to_definition = ToDefinition
     def ToJson(self, indented: bool = False) -> str:
-        """The definition as JSON text; a composite raises RuntimeError."""
+        """The definition of this calendar as JSON text, which ``FromJson`` reads back.
+
+        Parameters
+        ----------
+        indented : bool
+            False (the default) writes the text on one line without spaces; True writes one
+            member per line, indented by two spaces.
+
+        Returns
+        -------
+        str
+            A JSON object with the members ``defaultCapacity``, ``openRules``, ``breakRules``,
+            ``openWindows``, ``closedWindows``, ``capacityWindows`` and ``entries``, the lists
+            in their stored order.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only and cannot be serialized as one definition.
+            Serialize the source calendars instead." for a composite.
+        TypeError
+            When indented is not True or False, for example "argument 'indented': 'int' object
+            cannot be cast as 'bool'".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar().AddOpenRule(DayOfWeek.Monday, time(9), time(17))
+        >>> print(calendar.ToJson(indented=True))
+        {
+          "defaultCapacity": 1,
+          "openRules": [
+            {
+              "day": 1,
+              "start": "09:00:00",
+              "end": "17:00:00"
+            }
+          ],
+          "breakRules": [],
+          "openWindows": [],
+          "closedWindows": [],
+          "capacityWindows": [],
+          "entries": []
+        }
+        """
     to_json = ToJson
     @staticmethod
-    def FromDefinition(definition: PlenvoraDefinition) -> PlenvoraCalendar: ...
+    def FromDefinition(definition: PlenvoraDefinition) -> PlenvoraCalendar:
+        """A new calendar built from a definition, with the checks of the edit methods.
+
+        Parameters
+        ----------
+        definition : PlenvoraDefinition
+            The definition to build from; it is only read and can be used again.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with the definition's lists, in order, and its default capacity.
+
+        Raises
+        ------
+        ValueError
+            The message of the edit that refuses a value, for example "Day must be in
+            DayOfWeek range 0..6." for a rule day above 6, "Capacity cannot be negative." or
+            "End must be greater than or equal to start.".
+        TypeError
+            When definition is not a ``PlenvoraDefinition``, for example "argument
+            'definition': 'int' object cannot be cast as 'PlenvoraDefinition'".
+        """
     from_definition = FromDefinition
     @staticmethod
     def FromJson(json: str) -> PlenvoraCalendar:
-        """Read a definition document; errors are ValueErrors ending in the line and column."""
+        """A new calendar read from the JSON text that ``ToJson`` writes.
+
+        Parameters
+        ----------
+        json : str
+            A JSON object with all seven members that ``ToJson`` writes, in any order; members
+            of other names are skipped.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with the document's lists, in order, and its default capacity.
+
+        Raises
+        ------
+        ValueError
+            "JSON cannot be empty." for an empty or blank text; for a text that is not such a
+            document, the reader's message ending in its line and column (as in the example
+            below); and the message of the edit that refuses
+            a value, such as "Day must be in DayOfWeek range 0..6.".
+        TypeError
+            When json is not a str: "argument 'json': 'int' object cannot be cast as 'str'"
+            for an int.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> copy = PlenvoraCalendar.FromJson(calendar.ToJson())
+        >>> copy.GetCapacityAt(datetime(2024, 1, 8, 10))
+        2
+        >>> PlenvoraCalendar.FromJson('{"defaultCapacity": 1, "openRules": []}')
+        Traceback (most recent call last):
+            ...
+        ValueError: missing field `breakRules` at line 1 column 39
+        """
     from_json = FromJson
     @overload
     def Analyze(
