@@ -603,97 +603,907 @@ class PlenvoraCalendar:
     def Analyze(
         self, instant: datetime, end: datetime, searchRadius: object = None
     ) -> PlenvoraTimelineAnalysis:
-        """The state segments of [instant, end); searchRadius is not read."""
+        """The capacity segments of the range [instant, end), with its working duration.
+
+        This form is chosen when end is a naive ``datetime.datetime``; with any other end the
+        call analyses the one instant (the other form).
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included); equal to instant gives no segments.
+        searchRadius : object
+            Not read in this form, whatever it holds.
+
+        Returns
+        -------
+        PlenvoraTimelineAnalysis
+            The range as its ``Window``, its ``Segments`` (the state windows that
+            ``GetStateWindows`` gives) and their ``WorkingDuration`` and ``WorkingTicks``.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before instant.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        """
     @overload
     def Analyze(
         self, instant: datetime, end: _DurationLike | None = None,
         searchRadius: _DurationLike | None = None
     ) -> PlenvoraInstantAnalysis:
-        """What holds at instant, looking searchRadius (else end, else 7 days) either way."""
+        """What holds at one instant: capacity, current window, transitions and matches.
+
+        This form is chosen when end is not a naive ``datetime.datetime``: left out, None, or a
+        duration, which then serves as the search radius.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to analyse.
+        end : datetime.timedelta or None
+            The search radius when searchRadius is None or left out; ignored otherwise. Like
+            every duration argument, any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+        searchRadius : datetime.timedelta or None
+            How far to look on each side of instant: the current window is cut there and no
+            transition beyond it is seen. None (the default), with end None as well, looks 7
+            days either way.
+
+        Returns
+        -------
+        PlenvoraInstantAnalysis
+            The instant, its ``Capacity`` and ``CanWork``, the ``CurrentWindow`` (the capacity
+            segment that holds it, cut at the radius), the ``PreviousTransition`` and the
+            ``NextTransition`` (None when none lies within the radius) and the ``Matches`` that
+            ``GetWindowsAt`` gives.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a radius of zero or less.
+        AttributeError
+            When the radius is not a duration, such as a str or a datetime with a tzinfo given
+            as end: "'str' object has no attribute 'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     analyze = Analyze
-    def SetDefaultCapacity(self, capacity: SupportsIndex) -> PlenvoraCalendar: ...
+    def SetDefaultCapacity(self, capacity: SupportsIndex) -> PlenvoraCalendar:
+        """Set the capacity wherever the calendar is open and no override or entry applies.
+
+        Parameters
+        ----------
+        capacity : int
+            The new default capacity. 0 is allowed: work is then possible only where a capacity
+            override or capacity entry gives more.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When capacity is not an integer, for example "argument 'capacity': 'str' object
+            cannot be interpreted as an integer".
+        """
     set_default_capacity = SetDefaultCapacity
     @overload
     def Capacity(self, capacity: SupportsIndex, /) -> PlenvoraCalendar:
-        """Set the default capacity."""
+        """Set the default capacity: the one-argument form of ``Capacity``.
+
+        It does what ``SetDefaultCapacity`` does, but takes its argument by position only and
+        names no argument in its errors.
+
+        Parameters
+        ----------
+        capacity : int
+            The capacity wherever the calendar is open and no override or entry applies; 0 is
+            allowed.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0; "Capacity expects 1 or 3
+            arguments." for a call with another number of arguments.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When capacity is not an integer: "'str' object cannot be interpreted as an
+            integer" for a str; a keyword argument is refused too.
+        """
     @overload
-    def Capacity(self, start: datetime, end: datetime, capacity: SupportsIndex, /) -> PlenvoraCalendar:
-        """Add a capacity override over [start, end)."""
+    def Capacity(
+        self, start: datetime, end: datetime, capacity: SupportsIndex, /
+    ) -> PlenvoraCalendar:
+        """Add a capacity override over [start, end): the three-argument form of ``Capacity``.
+
+        It does what ``AddCapacityOverride`` does, but takes its arguments by position only and
+        names no argument in its errors.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the override (included).
+        end : datetime.datetime
+            The end of the override (not included).
+        capacity : int
+            The capacity where the calendar is open within [start, end); 0 is allowed.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0 (tested first); "End must be
+            greater than or equal to start." when end is before start; "Capacity expects 1 or
+            3 arguments." for a call with another number of arguments.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type: "'date' object cannot be cast as 'datetime'"
+            for a date as start or end; a keyword argument is refused too.
+        """
     capacity = Capacity
     def AddOpenRule(self, day: SupportsIndex, start: time, end: time) -> PlenvoraCalendar:
-        """Open every week on day from start to end; start after end runs overnight."""
+        """Open the calendar every week on one day, from start to end.
+
+        Open rules add no capacity: where two of them overlap the capacity is still the default
+        capacity. Break rules, closed windows and closed entries win over the rule.
+
+        Parameters
+        ----------
+        day : int
+            The weekday: Sunday = 0, Monday = 1, up to Saturday = 6 (``DayOfWeek.Monday`` and
+            so on).
+        start : datetime.time
+            The time of day at which it opens (included); a ``tzinfo`` on it is ignored.
+        end : datetime.time
+            The time of day at which it closes (not included). An end before the start makes an
+            overnight rule that runs to end on the next day: day 5 from 22:00 to 06:00 opens
+            Friday 22:00 to Saturday 06:00.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rule added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Day must be in DayOfWeek range 0..6." for a day above 6; "Start and end cannot be
+            the same time." when start equals end.
+        OverflowError
+            "out of range integral type conversion attempted" for a day below 0 or above 255.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'start': 'datetime'
+            object cannot be cast as 'time'".
+        """
     add_open_rule = AddOpenRule
     def AddWeekdayOpenRule(self, start: time, end: time) -> PlenvoraCalendar:
-        """Add the open rule for each day Monday to Friday."""
+        """Open the calendar Monday to Friday from start to end: five open rules.
+
+        Open rules add no capacity: adding the same hours twice leaves the capacity as it was.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday opens (included); a ``tzinfo`` on it is
+            ignored.
+        end : datetime.time
+            The time of day at which it closes (not included). An end before the start makes
+            overnight rules, each running into the next day.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'start':
+            'datetime' object cannot be cast as 'time'".
+        """
     add_weekday_open_rule = AddWeekdayOpenRule
-    def OpenWeekdays(self, start: time, end: time) -> PlenvoraCalendar: ...
+    def OpenWeekdays(self, start: time, end: time) -> PlenvoraCalendar:
+        """Open the calendar Monday to Friday from start to end, as ``AddWeekdayOpenRule``.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday opens (included); a ``tzinfo`` on it is
+            ignored.
+        end : datetime.time
+            The time of day at which it closes (not included); an end before the start makes
+            overnight rules.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'end':
+            'datetime' object cannot be cast as 'time'".
+        """
     open_weekdays = OpenWeekdays
     def AddBreakRule(self, day: SupportsIndex, start: time, end: time) -> PlenvoraCalendar:
-        """Close every week on day from start to end; start after end runs overnight."""
+        """Close the calendar every week on one day, from start to end.
+
+        A break rule wins over every opening item: open rules, open windows and open entries.
+
+        Parameters
+        ----------
+        day : int
+            The weekday: Sunday = 0, Monday = 1, up to Saturday = 6 (``DayOfWeek.Monday`` and
+            so on).
+        start : datetime.time
+            The time of day at which the break begins (included); a ``tzinfo`` on it is ignored.
+        end : datetime.time
+            The time of day at which it ends (not included). An end before the start makes an
+            overnight break that runs to end on the next day.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rule added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Day must be in DayOfWeek range 0..6." for a day above 6; "Start and end cannot be
+            the same time." when start equals end.
+        OverflowError
+            "out of range integral type conversion attempted" for a day below 0 or above 255.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'start': 'datetime'
+            object cannot be cast as 'time'".
+        """
     add_break_rule = AddBreakRule
     def AddWeekdayBreakRule(self, start: time, end: time) -> PlenvoraCalendar:
-        """Add the break rule for each day Monday to Friday."""
+        """Close the calendar Monday to Friday from start to end: five break rules.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday's break begins (included); a ``tzinfo`` on it
+            is ignored.
+        end : datetime.time
+            The time of day at which it ends (not included). An end before the start makes
+            overnight breaks, each running into the next day.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'start':
+            'datetime' object cannot be cast as 'time'".
+        """
     add_weekday_break_rule = AddWeekdayBreakRule
-    def BreakWeekdays(self, start: time, end: time) -> PlenvoraCalendar: ...
+    def BreakWeekdays(self, start: time, end: time) -> PlenvoraCalendar:
+        """Close the calendar Monday to Friday from start to end, as ``AddWeekdayBreakRule``.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday's break begins (included); a ``tzinfo`` on it
+            is ignored.
+        end : datetime.time
+            The time of day at which it ends (not included); an end before the start makes
+            overnight breaks.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'end':
+            'datetime' object cannot be cast as 'time'".
+        """
     break_weekdays = BreakWeekdays
     def AddOpenWindow(self, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Open [start, end) once, whatever the weekly rules say."""
+        """Open the calendar once, over [start, end), whatever the weekly rules say.
+
+        Break rules, closed windows and closed entries still win over it, and it adds no
+        capacity where other opening items overlap it.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the window (included).
+        end : datetime.datetime
+            The end of the window (not included); equal to start, the empty window is stored
+            and opens nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     add_open_window = AddOpenWindow
-    def Open(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    def Open(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Open the calendar once, over [start, end), as ``AddOpenWindow``.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the window (included).
+        end : datetime.datetime
+            The end of the window (not included); equal to start, the empty window is stored
+            and opens nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     open = Open
     def AddHoliday(self, date: date) -> PlenvoraCalendar:
-        """Close the whole day, midnight to midnight."""
+        """Close one calendar day, from its midnight to the next midnight.
+
+        The holiday is a closed window, so it wins over every opening item, and a night shift
+        that runs into or out of the day is cut at midnight.
+
+        Parameters
+        ----------
+        date : datetime.date
+            The day to close; of a ``datetime.datetime`` only the date is used.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When date is not a date, for example "argument 'date': 'int' object cannot be cast
+            as 'date'".
+
+        Examples
+        --------
+        >>> nights = PlenvoraCalendar().AddOpenRule(DayOfWeek.Monday, time(22), time(6))
+        >>> nights = nights.AddHoliday(date(2024, 1, 9))  # a Tuesday
+        >>> nights.GetOpenWindows(datetime(2024, 1, 8), datetime(2024, 1, 10))
+        [TimeWindow(2024-01-08 22:00:00, 2024-01-09 00:00:00)]
+        """
     add_holiday = AddHoliday
     @overload
     def Close(self, date: date, /) -> PlenvoraCalendar:
-        """Add the holiday of date."""
+        """Close one calendar day, midnight to midnight: the one-argument form of ``Close``.
+
+        It does what ``AddHoliday`` does, but takes its argument by position only and names no
+        argument in its errors. A night shift that runs into or out of the day is cut at
+        midnight.
+
+        Parameters
+        ----------
+        date : datetime.date
+            The day to close; of a ``datetime.datetime`` only the date is used.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Close expects 1 or 2 arguments." for a call with another number of arguments.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When date is not a date: "'int' object cannot be cast as 'date'" for an int; a
+            keyword argument is refused too.
+        """
     @overload
     def Close(self, start: datetime, end: datetime, /) -> PlenvoraCalendar:
-        """Add the closed window [start, end)."""
+        """Close [start, end): the two-argument form of ``Close``.
+
+        It does what ``AddClosedWindow`` does, but takes its arguments by position only and
+        names no argument in its errors. The closed window wins over every opening item.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the closed window (included).
+        end : datetime.datetime
+            The end of the closed window (not included); equal to start closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start; "Close
+            expects 1 or 2 arguments." for a call with another number of arguments.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime: "'date' object cannot be cast as
+            'datetime'" for a date; a keyword argument is refused too.
+        """
     close = Close
-    def AddDowntime(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    def AddDowntime(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Close [start, end), whatever opens it, as ``AddClosedWindow``.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the downtime (included).
+        end : datetime.datetime
+            The end of the downtime (not included); equal to start closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     add_downtime = AddDowntime
-    def Down(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    def Down(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Close [start, end), whatever opens it, as ``AddClosedWindow``.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the downtime (included).
+        end : datetime.datetime
+            The end of the downtime (not included); equal to start closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     down = Down
     def AddClosedWindow(self, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Close [start, end); closed windows win over every opening item."""
+        """Close [start, end), whatever opens it.
+
+        A closed window wins over every opening item: open rules, open windows and open
+        entries.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the closed window (included).
+        end : datetime.datetime
+            The end of the closed window (not included); equal to start, the empty window is
+            stored and closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     add_closed_window = AddClosedWindow
     def AddCapacityOverride(
         self, start: datetime, end: datetime, capacity: SupportsIndex
     ) -> PlenvoraCalendar:
-        """Use capacity instead of the default where the calendar is open in [start, end)."""
+        """Use capacity instead of the default where the calendar is open in [start, end).
+
+        An override opens nothing: where the calendar is closed the capacity stays 0. Where
+        overrides overlap, the one added last applies; a capacity entry that covers the instant
+        wins over every override.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the override (included).
+        end : datetime.datetime
+            The end of the override (not included); equal to start changes nothing.
+        capacity : int
+            The capacity there; 0 stops work over the span.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the override added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0 (tested first); "End must be
+            greater than or equal to start." when end is before start.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'start': expected a
+            datetime without tzinfo".
+        """
     add_capacity_override = AddCapacityOverride
     def SetOpenWindow(self, id: str, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Add or replace the open entry id."""
+        """Open [start, end) through the entry id, adding it or replacing the entry of that id.
+
+        Like an open window it opens whatever the weekly rules say, while closing items still
+        win over it. An entry of any kind with exactly this id is replaced where it stands.
+
+        Parameters
+        ----------
+        id : str
+            The entry's id, matched exactly: case and white space count.
+        start : datetime.datetime
+            The start of the entry's window (included).
+        end : datetime.datetime
+            The end of the entry's window (not included).
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space; "End must
+            be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'id': 'int' object
+            cannot be cast as 'str'".
+        """
     set_open_window = SetOpenWindow
     def SetClosedWindow(self, id: str, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Add or replace the closed entry id."""
+        """Close [start, end) through the entry id, adding it or replacing the entry of that id.
+
+        Like a closed window it wins over every opening item. An entry of any kind with exactly
+        this id is replaced where it stands.
+
+        Parameters
+        ----------
+        id : str
+            The entry's id, matched exactly: case and white space count.
+        start : datetime.datetime
+            The start of the entry's window (included).
+        end : datetime.datetime
+            The end of the entry's window (not included).
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space; "End must
+            be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'id': 'int' object
+            cannot be cast as 'str'".
+        """
     set_closed_window = SetClosedWindow
     def SetCapacityWindow(
         self, id: str, start: datetime, end: datetime, capacity: SupportsIndex
     ) -> PlenvoraCalendar:
-        """Add or replace the capacity entry id."""
+        """Set the capacity of [start, end) through the entry id, adding or replacing it.
+
+        Like an override it opens nothing, but where it covers an open instant it wins over
+        every capacity override; among capacity entries the one later in ``Entries`` wins. An
+        entry of any kind with exactly this id is replaced where it stands.
+
+        Parameters
+        ----------
+        id : str
+            The entry's id, matched exactly: case and white space count.
+        start : datetime.datetime
+            The start of the entry's window (included).
+        end : datetime.datetime
+            The end of the entry's window (not included).
+        capacity : int
+            The capacity there; 0 stops work over the span.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space; "Capacity
+            cannot be negative." for a capacity below 0; "End must be greater than or equal to
+            start." when end is before start (tested in this order).
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'id': 'int' object
+            cannot be cast as 'str'".
+        """
     set_capacity_window = SetCapacityWindow
-    def GetEntry(self, id: str) -> PlenvoraEntry | None: ...
+    def GetEntry(self, id: str) -> PlenvoraEntry | None:
+        """The entry with exactly this id, or None.
+
+        Parameters
+        ----------
+        id : str
+            The id to look for, matched exactly: case and white space count.
+
+        Returns
+        -------
+        PlenvoraEntry or None
+            A copy of the entry; None when no entry has this id (always for a composite).
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space.
+        TypeError
+            When id is not a str, for example "argument 'id': 'int' object cannot be cast as
+            'str'".
+        """
     get_entry = GetEntry
     def RemoveEntry(self, id: str) -> bool:
-        """True when an entry with exactly this id was removed."""
+        """Remove the entry with exactly this id; the other entries keep their order.
+
+        Parameters
+        ----------
+        id : str
+            The id of the entry to remove, matched exactly: case and white space count.
+
+        Returns
+        -------
+        bool
+            True when the entry was removed; False when no entry has this id, and the calendar
+            is unchanged.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite (tested before the id).
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space.
+        TypeError
+            When id is not a str, for example "argument 'id': 'int' object cannot be cast as
+            'str'".
+        """
     remove_entry = RemoveEntry
-    def ClearOpenRules(self) -> PlenvoraCalendar: ...
+    def ClearOpenRules(self) -> PlenvoraCalendar:
+        """Remove every weekly open rule; the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_open_rules = ClearOpenRules
-    def ClearOpenWindows(self) -> PlenvoraCalendar: ...
+    def ClearOpenWindows(self) -> PlenvoraCalendar:
+        """Remove every one-off open window; open entries and the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_open_windows = ClearOpenWindows
-    def ClearBreakRules(self) -> PlenvoraCalendar: ...
+    def ClearBreakRules(self) -> PlenvoraCalendar:
+        """Remove every weekly break rule; the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_break_rules = ClearBreakRules
     def ClearClosedWindows(self) -> PlenvoraCalendar:
-        """Remove every closed window, holidays included."""
+        """Remove every closed window, holidays included; closed entries and the rest stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_closed_windows = ClearClosedWindows
-    def ClearCapacityOverrides(self) -> PlenvoraCalendar: ...
+    def ClearCapacityOverrides(self) -> PlenvoraCalendar:
+        """Remove every capacity override; capacity entries and the rest stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_capacity_overrides = ClearCapacityOverrides
-    def ClearEntries(self) -> PlenvoraCalendar: ...
+    def ClearEntries(self) -> PlenvoraCalendar:
+        """Remove every entry, of every kind; the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_entries = ClearEntries
     def Clear(self) -> PlenvoraCalendar:
-        """Back to a new calendar: everything removed, default capacity 1."""
+        """Bring the calendar back to its new state: every list empty, default capacity 1.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, the same object.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear = Clear
     @overload
     def CanWork(self, target: TimeWindow) -> bool:
