@@ -1507,78 +1507,769 @@ class PlenvoraCalendar:
     clear = Clear
     @overload
     def CanWork(self, target: TimeWindow) -> bool:
-        """Whether the capacity is at least 1 throughout the window (an empty window: True)."""
+        """Whether work is possible throughout a window: capacity 1 or more at every instant.
+
+        This form takes a ``TimeWindow``; the other takes one instant.
+
+        Parameters
+        ----------
+        target : TimeWindow
+            The window [start, end) to check; its end is not included.
+
+        Returns
+        -------
+        bool
+            True when the capacity is at least 1 from the window's start up to its end, also
+            where spans of different capacities meet; False at the first closed gap. An
+            empty window gives True, even on a calendar that never works.
+
+        Raises
+        ------
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime: "'int' object
+            cannot be cast as 'datetime'" for an int. It names no argument.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar.CanWork(TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 17)))
+        True
+        >>> calendar.CanWork(TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 18)))
+        False
+        """
     @overload
     def CanWork(self, target: datetime) -> bool:
-        """Whether the capacity at the instant is above 0."""
+        """Whether work is possible at one instant: its capacity is 1 or more.
+
+        This form takes a naive ``datetime.datetime``; the other takes a ``TimeWindow``.
+
+        Parameters
+        ----------
+        target : datetime.datetime
+            The instant to check. A window's end is not part of it: at 17:00 a calendar open
+            from 09:00 to 17:00 cannot work.
+
+        Returns
+        -------
+        bool
+            True when the capacity at target is above 0.
+
+        Raises
+        ------
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime, for example
+            "expected a datetime without tzinfo" for a datetime that carries a tzinfo. It names
+            no argument.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar.CanWork(datetime(2024, 1, 8, 16, 59))
+        True
+        >>> calendar.CanWork(datetime(2024, 1, 8, 17))
+        False
+        """
     can_work = CanWork
     @overload
     def HasCapacity(self, target: TimeWindow, minimumCapacity: SupportsIndex) -> bool:
-        """Whether the capacity is at least minimumCapacity throughout the window."""
+        """Whether the capacity is at least minimumCapacity at every instant of a window.
+
+        This form takes a ``TimeWindow``; the other takes one instant.
+
+        Parameters
+        ----------
+        target : TimeWindow
+            The window [start, end) to check; its end is not included.
+        minimumCapacity : int
+            The capacity needed, 1 or more; there is no default. Open rules that overlap do not
+            add up, so only the default capacity, overrides and capacity entries reach 2 or
+            more.
+
+        Returns
+        -------
+        bool
+            True when the capacity reaches minimumCapacity from the window's start up to its
+            end; False at the first span below it. An empty window gives True.
+
+        Raises
+        ------
+        ValueError
+            "Required capacity must be positive." for a minimumCapacity below 1, whatever the
+            target.
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime, "'int' object cannot
+            be cast as 'datetime'" for an int (naming no argument); when minimumCapacity is not
+            an integer, "argument 'minimumCapacity': 'str' object cannot be interpreted as an
+            integer" for a str.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> monday = TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 17))
+        >>> calendar.HasCapacity(monday, 2), calendar.HasCapacity(monday, 3)
+        (True, False)
+        """
     @overload
     def HasCapacity(self, target: datetime, minimumCapacity: SupportsIndex) -> bool:
-        """Whether the capacity at the instant is at least minimumCapacity."""
+        """Whether the capacity at one instant is at least minimumCapacity.
+
+        This form takes a naive ``datetime.datetime``; the other takes a ``TimeWindow``.
+
+        Parameters
+        ----------
+        target : datetime.datetime
+            The instant to check.
+        minimumCapacity : int
+            The capacity needed, 1 or more; there is no default. Open rules that overlap do not
+            add up, so only the default capacity, overrides and capacity entries reach 2 or
+            more.
+
+        Returns
+        -------
+        bool
+            True when the capacity at target is at least minimumCapacity.
+
+        Raises
+        ------
+        ValueError
+            "Required capacity must be positive." for a minimumCapacity below 1, whatever the
+            target.
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime, "expected a datetime
+            without tzinfo" for a datetime with a tzinfo (naming no argument); when
+            minimumCapacity is not an integer, "argument 'minimumCapacity': 'str' object
+            cannot be interpreted as an integer" for a str.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> calendar.HasCapacity(datetime(2024, 1, 8, 10), 2)
+        True
+        >>> calendar.HasCapacity(datetime(2024, 1, 8, 10), 3)
+        False
+        """
     has_capacity = HasCapacity
-    def GetCapacityAt(self, instant: datetime) -> int: ...
+    def GetCapacityAt(self, instant: datetime) -> int:
+        """The capacity at one instant: how much work is possible there at once.
+
+        It is 0 where the calendar is closed; where it is open, the default capacity unless a
+        capacity override or capacity entry covers the instant. Overlapping open rules or
+        windows do not add up. For a composite it is the smallest of its components'.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+
+        Returns
+        -------
+        int
+            The capacity, 0 or more.
+
+        Raises
+        ------
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> calendar.GetCapacityAt(datetime(2024, 1, 8, 10))
+        2
+        >>> calendar.GetCapacityAt(datetime(2024, 1, 8, 17))
+        0
+        """
     get_capacity_at = GetCapacityAt
-    def GetNextOpenTime(self, start: datetime, searchUntil: datetime | None = None) -> datetime | None:
-        """The first working instant at or after start (searching 1,830 days by default)."""
+    def GetNextOpenTime(
+        self, start: datetime, searchUntil: datetime | None = None
+    ) -> datetime | None:
+        """The first instant at or after start at which work is possible (capacity 1 or more).
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            Where the search begins; it is the answer itself when work is possible there.
+        searchUntil : datetime.datetime or None
+            Where the search ends (not included): work that begins only at searchUntil is not
+            found. None (the default) searches 1,830 days from start.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The first working instant; None when there is none before the search end, or when
+            searchUntil is not after start.
+
+        Raises
+        ------
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'searchUntil':
+            expected a datetime without tzinfo".
+        ValueError
+            "year 10000 is out of range" when the answer lies after the year 9999.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> print(calendar.GetNextOpenTime(datetime(2024, 1, 6, 12)))  # a Saturday
+        2024-01-08 09:00:00
+        >>> print(calendar.GetNextOpenTime(datetime(2024, 1, 8, 10)))
+        2024-01-08 10:00:00
+        """
     get_next_open_time = GetNextOpenTime
     def AddWorkDuration(
         self, start: datetime, duration: _DurationLike, searchUntil: datetime | None = None
     ) -> datetime:
-        """The instant at which duration of working time counted from start is used up."""
+        """The instant at which duration of working time, counted from start, is used up.
+
+        Working time is time with capacity 1 or more; a higher capacity does not make it pass
+        faster. An exact fit ends at the end of a working span, not at the start of the next.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            Where counting begins; it may lie in closed time.
+        duration : datetime.timedelta
+            The working time to add, zero or more; zero gives start itself, even in closed
+            time. Any object with integer ``days``, ``seconds`` and ``microseconds``
+            attributes is accepted.
+        searchUntil : datetime.datetime or None
+            The instant by which the duration must be used up; None (the default) allows
+            1,830 days from start.
+
+        Returns
+        -------
+        datetime.datetime
+            The instant at which the duration is used up.
+
+        Raises
+        ------
+        ValueError
+            "Duration cannot be negative." for a negative duration; "year 10000 is out of
+            range" when the answer lies after the year 9999.
+        RuntimeError
+            "The requested working duration was not found inside the search range." when the
+            calendar has too little working time before the search end.
+        AttributeError
+            When duration is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When start or searchUntil is not a naive datetime, for example "argument 'start':
+            expected a datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> print(calendar.AddWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=2)))
+        2024-01-09 10:00:00
+        >>> print(calendar.AddWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=1)))
+        2024-01-08 17:00:00
+        """
     add_work_duration = AddWorkDuration
     def TraceWorkDuration(
         self, start: datetime, duration: _DurationLike, searchUntil: datetime | None = None
-    ) -> WorkingTimeTrace: ...
+    ) -> WorkingTimeTrace:
+        """The addition of ``AddWorkDuration``, with every span of working time it takes.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            Where counting begins; it may lie in closed time.
+        duration : datetime.timedelta
+            The working time to add, zero or more; zero gives a trace without steps whose
+            result is start. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+        searchUntil : datetime.datetime or None
+            The instant by which the duration must be used up; None (the default) allows
+            1,830 days from start.
+
+        Returns
+        -------
+        WorkingTimeTrace
+            The ``Start``, the ``RequestedDuration``, the ``Result`` (the answer of
+            ``AddWorkDuration``) and the ``Steps`` in time order: the working spans taken,
+            whose durations add up to the requested one, the last ending at the result. A
+            working span that runs past a multiple of 7 days from start is split there into
+            two touching steps.
+
+        Raises
+        ------
+        ValueError
+            "Duration cannot be negative." for a negative duration.
+        RuntimeError
+            "The requested working duration was not found inside the search range." when the
+            calendar has too little working time before the search end.
+        AttributeError
+            When duration is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When start or searchUntil is not a naive datetime, for example "argument 'start':
+            expected a datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> trace = calendar.TraceWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=2))
+        >>> for step in trace.Steps:
+        ...     print(step.Window, step.Duration)
+        TimeWindow(2024-01-08 16:00:00, 2024-01-08 17:00:00) 1:00:00
+        TimeWindow(2024-01-09 09:00:00, 2024-01-09 10:00:00) 1:00:00
+        >>> print(trace.Result)
+        2024-01-09 10:00:00
+        """
     trace_work_duration = TraceWorkDuration
-    def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta: ...
+    def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta:
+        """The working time in [start, end): the total length of its spans of capacity 1 or more.
+
+        A capacity above 1 counts once: the answer is elapsed working time, not work done.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included).
+
+        Returns
+        -------
+        datetime.timedelta
+            The working time; zero when start equals end or nothing works in the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddHoliday(date(2024, 1, 8))
+        >>> week = calendar.GetWorkingDuration(datetime(2024, 1, 8), datetime(2024, 1, 15))
+        >>> week / timedelta(hours=1)
+        32.0
+        """
     get_working_duration = GetWorkingDuration
     def GetWorkingTicks(self, start: datetime, end: datetime) -> int:
-        """The working duration in 100-nanosecond ticks."""
+        """The working time in [start, end), as ``GetWorkingDuration``, in 100-nanosecond ticks.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included).
+
+        Returns
+        -------
+        int
+            The number of ticks: 10,000,000 for each second of working time; 0 when start
+            equals end or nothing works in the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     get_working_ticks = GetWorkingTicks
     def GetOpenWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
-        """The merged spans of [start, end) with capacity above 0."""
+        """The spans of [start, end) in which work is possible (capacity 1 or more).
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); a span running across it is cut there.
+        end : datetime.datetime
+            The end of the range (not included); a span running across it is cut there.
+
+        Returns
+        -------
+        list of TimeWindow
+            The spans in time order, spans that touch or overlap merged, also where their
+            capacities differ. Open time whose capacity is 0 is left out. Empty when start
+            equals end or nothing works in the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     get_open_windows = GetOpenWindows
     def GetCapacityWindows(
         self, start: datetime, end: datetime, minimumCapacity: SupportsIndex = 1
-    ) -> list[TimeWindow]: ...
+    ) -> list[TimeWindow]:
+        """The spans of [start, end) in which the capacity is at least minimumCapacity.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); a span running across it is cut there.
+        end : datetime.datetime
+            The end of the range (not included); a span running across it is cut there.
+        minimumCapacity : int
+            The capacity needed, 1 or more; 1 (the default) gives the spans of
+            ``GetOpenWindows``. Overlapping open rules do not add up, so only the default
+            capacity, overrides and capacity entries reach 2 or more.
+
+        Returns
+        -------
+        list of TimeWindow
+            The spans in time order, spans that touch merged, also where their capacities
+            differ (each reaching the minimum). Empty when start equals end or no span
+            qualifies.
+
+        Raises
+        ------
+        ValueError
+            "Required capacity must be positive." for a minimumCapacity below 1 (tested
+            first); "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument has the wrong type, for example "argument 'minimumCapacity':
+            'NoneType' object cannot be interpreted as an integer" for None.
+        """
     get_capacity_windows = GetCapacityWindows
-    def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]: ...
+    def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
+        """The spans of [start, end) in which no work is possible (capacity 0).
+
+        They are the complement of ``GetOpenWindows`` within the range: closed time and open
+        time whose capacity is 0.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); a span running across it is cut there.
+        end : datetime.datetime
+            The end of the range (not included); a span running across it is cut there.
+
+        Returns
+        -------
+        list of TimeWindow
+            The spans in time order, none touching another. Empty when start equals end or
+            work is possible throughout the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     get_unavailable_windows = GetUnavailableWindows
     def GetStateWindows(self, start: datetime, end: datetime) -> list[PlenvoraStateWindow]:
-        """Every capacity segment of [start, end), those without work included."""
+        """The capacity of [start, end) span by span, spans without work included.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); the first span begins there.
+        end : datetime.datetime
+            The end of the range (not included); the last span ends there.
+
+        Returns
+        -------
+        list of PlenvoraStateWindow
+            Spans that cover the range without gap, in time order, each with its ``Window``
+            and ``Capacity`` (0 where no work is possible); two neighbours never have the same
+            capacity. Empty when start equals end.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> for state in calendar.GetStateWindows(datetime(2024, 1, 8), datetime(2024, 1, 9)):
+        ...     print(state.Window, state.Capacity)
+        TimeWindow(2024-01-08 00:00:00, 2024-01-08 09:00:00) 0
+        TimeWindow(2024-01-08 09:00:00, 2024-01-08 17:00:00) 1
+        TimeWindow(2024-01-08 17:00:00, 2024-01-09 00:00:00) 0
+        """
     get_state_windows = GetStateWindows
     def GetWindowsAt(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> list[PlenvoraWindowMatch]: ...
+    ) -> list[PlenvoraWindowMatch]:
+        """The state that holds an instant, then every calendar item that holds it.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+        searchRadius : datetime.timedelta or None
+            How far the state's window reaches on each side of instant at most; None (the
+            default) is 7 days. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        list of PlenvoraWindowMatch
+            First the state: kind ``PlenvoraWindowKind.Available`` with the capacity, or
+            ``Unavailable`` with capacity 0, and the window of the capacity segment that holds
+            instant, cut at the radius. Then one match for each item whose window holds
+            instant, whether it wins or not: open rules, break rules, open windows, closed
+            windows (capacity 0), entries (a capacity entry with its capacity) and capacity
+            overrides (with their capacity), in that order. A composite lists the items of
+            each component in turn.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_windows_at = GetWindowsAt
     def GetCurrentOpenWindow(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> TimeWindow | None: ...
+    ) -> TimeWindow | None:
+        """The span of constant capacity, 1 or more, that holds an instant.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+        searchRadius : datetime.timedelta or None
+            How far the window reaches on each side of instant at most; None (the default) is
+            7 days. Any object with integer ``days``, ``seconds`` and ``microseconds``
+            attributes is accepted.
+
+        Returns
+        -------
+        TimeWindow or None
+            The window, cut at the radius; a change of capacity ends it, even from one
+            positive capacity to another. None when no work is possible at instant.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_current_open_window = GetCurrentOpenWindow
     def GetCurrentUnavailableWindow(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> TimeWindow | None: ...
+    ) -> TimeWindow | None:
+        """The span without work (capacity 0) that holds an instant.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+        searchRadius : datetime.timedelta or None
+            How far the window reaches on each side of instant at most; None (the default) is
+            7 days. Any object with integer ``days``, ``seconds`` and ``microseconds``
+            attributes is accepted.
+
+        Returns
+        -------
+        TimeWindow or None
+            The window, cut at the radius: on a calendar that never works, [instant - radius,
+            instant + radius). None when work is possible at instant.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_current_unavailable_window = GetCurrentUnavailableWindow
     def GetNextTransitionTime(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> datetime | None: ...
+    ) -> datetime | None:
+        """The first instant after instant at which the capacity changes.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to search from; a change at instant itself does not count.
+        searchRadius : datetime.timedelta or None
+            How far to search: changes at instant + searchRadius or later are not seen. None
+            (the default) is 7 days. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The instant of the change, from one capacity to any other; None when the capacity
+            does not change within the radius.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_next_transition_time = GetNextTransitionTime
     def GetPreviousTransitionTime(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> datetime | None: ...
+    ) -> datetime | None:
+        """The last instant before instant at which the capacity changes.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to search back from; a change at instant itself does not count, so
+            the answer is then the change before it.
+        searchRadius : datetime.timedelta or None
+            How far back to search: changes at instant - searchRadius or earlier are not seen.
+            None (the default) is 7 days. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The instant of the change, from one capacity to any other; None when the capacity
+            does not change within the radius.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_previous_transition_time = GetPreviousTransitionTime
     def GetNearestTransitionTime(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> datetime | None: ...
+    ) -> datetime | None:
+        """The instant nearest to instant at which the capacity changes, before or after it.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to search around; a change at instant itself is the answer.
+        searchRadius : datetime.timedelta or None
+            How far to search on each side; None (the default) is 7 days. Any object with
+            integer ``days``, ``seconds`` and ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The nearer of the previous and the next change, the previous one when both are as
+            near; None when the capacity does not change within the radius.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_nearest_transition_time = GetNearestTransitionTime
     def FindFirstSlot(
         self, start: datetime, duration: _DurationLike, minimumCapacity: SupportsIndex = 1,
         searchUntil: datetime | None = None
     ) -> TimeWindow | None:
-        """The first window of length duration from start with at least minimumCapacity."""
+        """The first window of length duration, at or after start, with enough capacity.
+
+        The capacity must reach minimumCapacity throughout the window; spans of different
+        capacities that each reach it form one run. Overlapping open rules do not add
+        capacity: two rules over the same hours still give 1, so a minimum of 2 finds nothing
+        there.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The earliest start of the window.
+        duration : datetime.timedelta
+            The length of the window, zero or more. Any object with integer ``days``,
+            ``seconds`` and ``microseconds`` attributes is accepted.
+        minimumCapacity : int
+            The capacity needed throughout, 1 or more; 1 by default.
+        searchUntil : datetime.datetime or None
+            The latest end of the window; None (the default) searches 1,830 days from start.
+
+        Returns
+        -------
+        TimeWindow or None
+            The window [s, s + duration) with the earliest s; for a zero duration the empty
+            window at the first instant with enough capacity. None when no window fits before
+            the search end, or when searchUntil is before start.
+
+        Raises
+        ------
+        ValueError
+            "Duration cannot be negative." for a negative duration (tested first); "Required
+            capacity must be positive." for a minimumCapacity below 1.
+        AttributeError
+            When duration is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When another argument has the wrong type, for example "argument
+            'minimumCapacity': 'NoneType' object cannot be interpreted as an integer" for None.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar.FindFirstSlot(datetime(2024, 1, 8, 14), timedelta(hours=4))
+        TimeWindow(2024-01-09 09:00:00, 2024-01-09 13:00:00)
+        >>> calendar = calendar.AddWeekdayOpenRule(time(9), time(17))  # the same hours again
+        >>> print(calendar.FindFirstSlot(datetime(2024, 1, 8), timedelta(hours=1), 2))
+        None
+        """
     find_first_slot = FindFirstSlot
 
 @final
