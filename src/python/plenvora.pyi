@@ -194,9 +194,10 @@ class PlenvoraCalendar:
     work is possible.
 
     Instants are naive ``datetime.datetime`` values; a datetime that carries a ``tzinfo`` is
-    refused with TypeError. Every range is half-open: ``[start, end)`` holds its start and not
-    its end. Methods that change the calendar return the calendar itself, so calls chain
-    (``RemoveEntry`` answers a bool instead).
+    refused with TypeError, while a ``datetime.time`` with one is accepted and its zone dropped.
+    Every range is half-open: ``[start, end)`` holds its start and not its end. Methods that
+    change the calendar return the calendar itself, so calls chain (``RemoveEntry`` answers a
+    bool instead).
 
     A composite, made by ``And`` or ``Intersect``, works where every one of its components
     works, with the smallest of their capacities. It answers every query but refuses every edit
@@ -204,8 +205,7 @@ class PlenvoraCalendar:
     """
 
     def __new__(cls) -> PlenvoraCalendar:
-        """A new empty calendar, closed at every instant until something opens it
-        (default capacity 1)."""
+        """A new empty calendar, closed until something opens it; default capacity 1."""
     @property
     def DefaultCapacity(self) -> int:
         """The capacity wherever the calendar is open and no capacity override or capacity entry
@@ -420,8 +420,9 @@ class PlenvoraCalendar:
         start : datetime.datetime
             The start of the range (included).
         end : datetime.datetime
-            The end of the range (not included). It is not compared with start here: a range
-            query whose end is before its start refuses or answers empty in its own methods.
+            The end of the range (not included). It is not compared with start here: for an
+            end before start the query's methods raise "End must be greater than or equal to
+            start.", and its FindFirstSlot answers None.
 
         Returns
         -------
@@ -453,7 +454,9 @@ class PlenvoraCalendar:
         Returns
         -------
         PlenvoraTimeline
-            The compiled timeline.
+            The compiled timeline. Its methods raise ValueError "Timestamp is outside the
+            compiled timeline." for an instant outside [start, end) and "Range is outside the
+            compiled timeline." for a range that reaches beyond it.
 
         Raises
         ------
