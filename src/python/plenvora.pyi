@@ -379,253 +379,2096 @@ class PlenvoraEntry:
 
 @final
 class PlenvoraCalendar:
-    """A working-time calendar. Changing methods return the calendar itself, so calls chain.
+    """A working-time calendar: when work can happen, and with how much capacity.
 
-    A composite (made by And or Intersect) answers every query but refuses every edit.
+    Open rules (weekly), open windows and open entries open the calendar; break rules (weekly),
+    closed windows (holidays among them) and closed entries close it, and a closing item always
+    wins over an opening one. Where the calendar is open its capacity is the default capacity,
+    unless a capacity override or a capacity entry covers the instant: then the override added
+    last applies, and a covering capacity entry wins over every override. Opening items never
+    add up: two open rules over the same hours still give capacity 1. Capacity 0 means that no
+    work is possible.
+
+    Instants are naive ``datetime.datetime`` values; a datetime that carries a ``tzinfo`` is
+    refused with TypeError, while a ``datetime.time`` with one is accepted and its zone dropped.
+    Every range is half-open: ``[start, end)`` holds its start and not its end. Methods that
+    change the calendar return the calendar itself, so calls chain (``RemoveEntry`` answers a
+    bool instead).
+
+    A composite, made by ``And`` or ``Intersect``, works where every one of its components
+    works, with the smallest of their capacities. It answers every query but refuses every edit
+    and every serialisation with RuntimeError.
     """
 
-    def __new__(cls) -> PlenvoraCalendar: ...
+    def __new__(cls) -> PlenvoraCalendar:
+        """A new empty calendar, closed until something opens it; default capacity 1."""
     @property
     def DefaultCapacity(self) -> int:
-        """The capacity wherever the calendar is open and no override applies (1 when created)."""
+        """The capacity wherever the calendar is open and no capacity override or capacity entry
+        covers the instant: 1 for a new calendar, and always 1 (unused) for a composite."""
     default_capacity = DefaultCapacity
     @property
-    def IsComposite(self) -> bool: ...
+    def IsComposite(self) -> bool:
+        """True for a composite made by ``And`` or ``Intersect`` of two or more calendars."""
     is_composite = IsComposite
     @property
     def Components(self) -> list[PlenvoraCalendar]:
-        """Copies of the calendars that a composite was made of."""
+        """Copies of the calendars that a composite was made of, in order; empty for a simple
+        calendar. Each read makes new copies: editing one changes nothing in the composite."""
     components = Components
     @property
-    def OpenRules(self) -> list[PlenvoraWeeklyRule]: ...
+    def OpenRules(self) -> list[PlenvoraWeeklyRule]:
+        """The weekly open rules in the order they were added; a new list of copies on each
+        read, empty for a composite."""
     open_rules = OpenRules
     @property
-    def BreakRules(self) -> list[PlenvoraWeeklyRule]: ...
+    def BreakRules(self) -> list[PlenvoraWeeklyRule]:
+        """The weekly break rules in the order they were added; a new list of copies on each
+        read, empty for a composite."""
     break_rules = BreakRules
     @property
-    def OpenWindows(self) -> list[TimeWindow]: ...
+    def OpenWindows(self) -> list[TimeWindow]:
+        """The one-off open windows in the order they were added, empty ones included; a new
+        list of copies on each read."""
     open_windows = OpenWindows
     @property
     def ClosedWindows(self) -> list[TimeWindow]:
-        """Closed windows, holidays included."""
+        """The closed windows in the order they were added, holidays included (each from its
+        midnight to the next); a new list of copies on each read."""
     closed_windows = ClosedWindows
     @property
-    def CapacityOverrides(self) -> list[PlenvoraCapacityWindow]: ...
+    def CapacityOverrides(self) -> list[PlenvoraCapacityWindow]:
+        """The capacity overrides in the order they were added; a new list of copies on each
+        read."""
     capacity_overrides = CapacityOverrides
     @property
-    def Entries(self) -> list[PlenvoraEntry]: ...
+    def Entries(self) -> list[PlenvoraEntry]:
+        """The entries addressed by id, of every kind, in the order they were added (a replaced
+        entry keeps its place); a new list of copies on each read."""
     entries = Entries
     @staticmethod
     def Create() -> PlenvoraCalendar:
-        """A new empty calendar."""
+        """A new empty calendar, the same as ``PlenvoraCalendar()``.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with no rules, windows or entries and default capacity 1: it is
+            closed at every instant until something opens it.
+        """
     create = Create
     @staticmethod
     def Weekdays(start: time, end: time) -> PlenvoraCalendar:
-        """A new calendar open Monday to Friday from start to end."""
+        """A new calendar open Monday to Friday from start to end.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday opens (included). A ``tzinfo`` on it is
+            ignored.
+        end : datetime.time
+            The time of day at which it closes (not included). An end before the start makes
+            overnight rules: Monday 22:00 to 06:00 runs into Tuesday, and Friday's into
+            Saturday.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with five open rules, Monday's first, and default capacity 1.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'start':
+            'datetime' object cannot be cast as 'time'".
+        """
     weekdays = Weekdays
     @staticmethod
     def Window(start: datetime, end: datetime) -> PlenvoraCalendar:
-        """A new calendar with the one open window [start, end)."""
+        """A new calendar open once, over [start, end), and closed at every other instant.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The first instant of the window (included).
+        end : datetime.datetime
+            The end of the window (not included). Equal to start, the window is empty and the
+            calendar never opens.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with this one open window and default capacity 1.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     window = Window
     @staticmethod
     def Intersect(*calendars: PlenvoraCalendar) -> PlenvoraCalendar:
-        """A composite of copies of the calendars (a plain copy for a single calendar)."""
+        """A composite that works only where every one of the calendars works.
+
+        Its capacity at an instant is the smallest of the calendars' capacities there, so it is
+        0 wherever one of them is closed. The composite holds copies: later edits of the
+        calendars do not reach it. It answers every query, but every edit and every
+        serialisation of it raises RuntimeError. Being static, ``a.Intersect(b)`` is a copy of
+        ``b`` alone.
+
+        Parameters
+        ----------
+        *calendars : PlenvoraCalendar
+            The calendars to combine, by position only; composites are allowed. Two or more
+            make one flat composite with a component per calendar, in the order given.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            The composite; for a single calendar a plain copy of it, which stays simple and
+            editable when the calendar is simple.
+
+        Raises
+        ------
+        ValueError
+            "At least one calendar is required." when no calendar is given.
+        TypeError
+            When an argument is not a calendar, for example "'int' object cannot be cast as
+            'PlenvoraCalendar'".
+
+        Examples
+        --------
+        >>> site = PlenvoraCalendar.Weekdays(time(8), time(16))
+        >>> crew = PlenvoraCalendar.Weekdays(time(10), time(18))
+        >>> both = PlenvoraCalendar.Intersect(site, crew)
+        >>> both.GetOpenWindows(datetime(2024, 1, 8), datetime(2024, 1, 9))
+        [TimeWindow(2024-01-08 10:00:00, 2024-01-08 16:00:00)]
+        >>> both.IsComposite, PlenvoraCalendar.Intersect(site).IsComposite
+        (True, False)
+        """
     intersect = Intersect
     def And(self, other: PlenvoraCalendar) -> PlenvoraCalendar:
-        """A composite of copies of this calendar and other."""
+        """A composite that works only where both this calendar and other work.
+
+        Its capacity at an instant is the smaller of the two capacities there, so it is 0
+        wherever either is closed. The composite holds copies: later edits of either calendar
+        do not reach it. It answers every query, but every edit and every serialisation of it
+        raises RuntimeError.
+
+        Parameters
+        ----------
+        other : PlenvoraCalendar
+            The second calendar; it may be this calendar itself or a composite.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A composite of exactly two components, a copy of this calendar and then a copy of
+            other: repeated ``And`` calls nest.
+
+        Raises
+        ------
+        TypeError
+            When other is not a calendar: "argument 'other': 'int' object cannot be cast as
+            'PlenvoraCalendar'" for an int.
+
+        Examples
+        --------
+        >>> machine = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(3)
+        >>> crew = PlenvoraCalendar.Weekdays(time(6), time(12))
+        >>> both = machine.And(crew)
+        >>> both.GetOpenWindows(datetime(2024, 1, 8), datetime(2024, 1, 9))
+        [TimeWindow(2024-01-08 09:00:00, 2024-01-08 12:00:00)]
+        >>> both.GetCapacityAt(datetime(2024, 1, 8, 10))
+        1
+        """
     and_ = And
     def At(self, start: datetime) -> PlenvoraPointQuery:
-        """A point query over a copy of the calendar, bound to start."""
+        """A query of the questions about one instant, over a copy of this calendar.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The instant that the query's methods ask about and search from.
+
+        Returns
+        -------
+        PlenvoraPointQuery
+            The query, bound to start; later edits of this calendar do not reach it.
+
+        Raises
+        ------
+        TypeError
+            When start is not a naive datetime, for example "argument 'start': expected a
+            datetime without tzinfo".
+        """
     at = At
     def Between(self, start: datetime, end: datetime) -> PlenvoraRangeQuery:
-        """A range query over a copy of the calendar, bound to [start, end); not checked here."""
+        """A query of the questions about one range, over a copy of this calendar.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included). It is not compared with start here: for an
+            end before start the query's methods raise "End must be greater than or equal to
+            start.", and its FindFirstSlot answers None.
+
+        Returns
+        -------
+        PlenvoraRangeQuery
+            The query, bound to [start, end); later edits of this calendar do not reach it.
+
+        Raises
+        ------
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     between = Between
     def Compile(self, start: datetime, end: datetime) -> PlenvoraTimeline:
-        """The calendar evaluated once over [start, end); later edits do not reach it."""
+        """The calendar evaluated once over [start, end), for fast repeated questions there.
+
+        The timeline holds a copy of the calendar and its capacity segments over the range: it
+        answers by lookup, only inside the range, and later edits of this calendar do not
+        reach it. A composite compiles like a simple calendar.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the compiled range (included).
+        end : datetime.datetime
+            The end of the compiled range (not included); equal to start gives a timeline
+            that holds no instant.
+
+        Returns
+        -------
+        PlenvoraTimeline
+            The compiled timeline. Its methods raise ValueError "Timestamp is outside the
+            compiled timeline." for an instant outside [start, end) and "Range is outside the
+            compiled timeline." for a range that reaches beyond it.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> timeline = calendar.Compile(datetime(2024, 1, 1), datetime(2024, 2, 1))
+        >>> calendar = calendar.AddHoliday(date(2024, 1, 8))  # too late for the timeline
+        >>> timeline.GetCapacityAt(datetime(2024, 1, 8, 10))
+        1
+        >>> calendar.GetCapacityAt(datetime(2024, 1, 8, 10))
+        0
+        """
     compile = Compile
     def ToDefinition(self) -> PlenvoraDefinition:
-        """The definition of a simple calendar; a composite raises RuntimeError."""
+        """The definition of this calendar: its lists and default capacity, as plain records.
+
+        Returns
+        -------
+        PlenvoraDefinition
+            A copy of the calendar's lists in their stored order and of its default capacity;
+            ``FromDefinition`` of it makes an equal calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only and cannot be serialized as one definition.
+            Serialize the source calendars instead." for a composite.
+        """
     to_definition = ToDefinition
     def ToJson(self, indented: bool = False) -> str:
-        """The definition as JSON text; a composite raises RuntimeError."""
+        """The definition of this calendar as JSON text, which ``FromJson`` reads back.
+
+        Parameters
+        ----------
+        indented : bool
+            False (the default) writes the text on one line without spaces; True writes one
+            member per line, indented by two spaces.
+
+        Returns
+        -------
+        str
+            A JSON object with the members ``defaultCapacity``, ``openRules``, ``breakRules``,
+            ``openWindows``, ``closedWindows``, ``capacityWindows`` and ``entries``, the lists
+            in their stored order.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only and cannot be serialized as one definition.
+            Serialize the source calendars instead." for a composite.
+        TypeError
+            When indented is not True or False, for example "argument 'indented': 'int' object
+            cannot be cast as 'bool'".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar().AddOpenRule(DayOfWeek.Monday, time(9), time(17))
+        >>> print(calendar.ToJson(indented=True))
+        {
+          "defaultCapacity": 1,
+          "openRules": [
+            {
+              "day": 1,
+              "start": "09:00:00",
+              "end": "17:00:00"
+            }
+          ],
+          "breakRules": [],
+          "openWindows": [],
+          "closedWindows": [],
+          "capacityWindows": [],
+          "entries": []
+        }
+        """
     to_json = ToJson
     @staticmethod
-    def FromDefinition(definition: PlenvoraDefinition) -> PlenvoraCalendar: ...
+    def FromDefinition(definition: PlenvoraDefinition) -> PlenvoraCalendar:
+        """A new calendar built from a definition, with the checks of the edit methods.
+
+        Parameters
+        ----------
+        definition : PlenvoraDefinition
+            The definition to build from; it is only read and can be used again.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with the definition's lists, in order, and its default capacity.
+
+        Raises
+        ------
+        ValueError
+            The message of the edit that refuses a value, for example "Day must be in
+            DayOfWeek range 0..6." for a rule day above 6, "Capacity cannot be negative." or
+            "End must be greater than or equal to start.".
+        TypeError
+            When definition is not a ``PlenvoraDefinition``, for example "argument
+            'definition': 'int' object cannot be cast as 'PlenvoraDefinition'".
+        """
     from_definition = FromDefinition
     @staticmethod
     def FromJson(json: str) -> PlenvoraCalendar:
-        """Read a definition document; errors are ValueErrors ending in the line and column."""
+        """A new calendar read from the JSON text that ``ToJson`` writes.
+
+        Parameters
+        ----------
+        json : str
+            A JSON object with all seven members that ``ToJson`` writes, in any order; members
+            of other names are skipped.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            A simple calendar with the document's lists, in order, and its default capacity.
+
+        Raises
+        ------
+        ValueError
+            "JSON cannot be empty." for an empty or blank text; for a text that is not such a
+            document, the reader's message ending in its line and column (as in the example
+            below); and the message of the edit that refuses
+            a value, such as "Day must be in DayOfWeek range 0..6.".
+        TypeError
+            When json is not a str: "argument 'json': 'int' object cannot be cast as 'str'"
+            for an int.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> copy = PlenvoraCalendar.FromJson(calendar.ToJson())
+        >>> copy.GetCapacityAt(datetime(2024, 1, 8, 10))
+        2
+        >>> PlenvoraCalendar.FromJson('{"defaultCapacity": 1, "openRules": []}')
+        Traceback (most recent call last):
+            ...
+        ValueError: missing field `breakRules` at line 1 column 39
+        """
     from_json = FromJson
     @overload
     def Analyze(
         self, instant: datetime, end: datetime, searchRadius: object = None
     ) -> PlenvoraTimelineAnalysis:
-        """The state segments of [instant, end); searchRadius is not read."""
+        """The capacity segments of the range [instant, end), with its working duration.
+
+        This form is chosen when end is a naive ``datetime.datetime``; with any other end the
+        call analyses the one instant (the other form).
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included); equal to instant gives no segments.
+        searchRadius : object
+            Not read in this form, whatever it holds.
+
+        Returns
+        -------
+        PlenvoraTimelineAnalysis
+            The range as its ``Window``, its ``Segments`` (the state windows that
+            ``GetStateWindows`` gives) and their ``WorkingDuration`` and ``WorkingTicks``.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before instant.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        """
     @overload
     def Analyze(
         self, instant: datetime, end: _DurationLike | None = None,
         searchRadius: _DurationLike | None = None
     ) -> PlenvoraInstantAnalysis:
-        """What holds at instant, looking searchRadius (else end, else 7 days) either way."""
+        """What holds at one instant: capacity, current window, transitions and matches.
+
+        This form is chosen when end is not a naive ``datetime.datetime``: left out, None, or a
+        duration, which then serves as the search radius.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to analyse.
+        end : datetime.timedelta or None
+            The search radius when searchRadius is None or left out; ignored otherwise. Like
+            every duration argument, any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+        searchRadius : datetime.timedelta or None
+            How far to look on each side of instant: the current window is cut there and no
+            transition beyond it is seen. None (the default), with end None as well, looks 7
+            days either way.
+
+        Returns
+        -------
+        PlenvoraInstantAnalysis
+            The instant, its ``Capacity`` and ``CanWork``, the ``CurrentWindow`` (the capacity
+            segment that holds it, cut at the radius), the ``PreviousTransition`` and the
+            ``NextTransition`` (None when none lies within the radius) and the ``Matches`` that
+            ``GetWindowsAt`` gives.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a radius of zero or less.
+        AttributeError
+            When the radius is not a duration, such as a str or a datetime with a tzinfo given
+            as end: "'str' object has no attribute 'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     analyze = Analyze
-    def SetDefaultCapacity(self, capacity: SupportsIndex) -> PlenvoraCalendar: ...
+    def SetDefaultCapacity(self, capacity: SupportsIndex) -> PlenvoraCalendar:
+        """Set the capacity wherever the calendar is open and no override or entry applies.
+
+        Parameters
+        ----------
+        capacity : int
+            The new default capacity. 0 is allowed: work is then possible only where a capacity
+            override or capacity entry gives more.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When capacity is not an integer, for example "argument 'capacity': 'str' object
+            cannot be interpreted as an integer".
+        """
     set_default_capacity = SetDefaultCapacity
     @overload
     def Capacity(self, capacity: SupportsIndex, /) -> PlenvoraCalendar:
-        """Set the default capacity."""
+        """Set the default capacity: the one-argument form of ``Capacity``.
+
+        It does what ``SetDefaultCapacity`` does, but takes its argument by position only and
+        names no argument in its errors.
+
+        Parameters
+        ----------
+        capacity : int
+            The capacity wherever the calendar is open and no override or entry applies; 0 is
+            allowed.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0; "Capacity expects 1 or 3
+            arguments." for a call with another number of arguments.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When capacity is not an integer: "'str' object cannot be interpreted as an
+            integer" for a str; a keyword argument is refused too.
+        """
     @overload
-    def Capacity(self, start: datetime, end: datetime, capacity: SupportsIndex, /) -> PlenvoraCalendar:
-        """Add a capacity override over [start, end)."""
+    def Capacity(
+        self, start: datetime, end: datetime, capacity: SupportsIndex, /
+    ) -> PlenvoraCalendar:
+        """Add a capacity override over [start, end): the three-argument form of ``Capacity``.
+
+        It does what ``AddCapacityOverride`` does, but takes its arguments by position only and
+        names no argument in its errors.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the override (included).
+        end : datetime.datetime
+            The end of the override (not included).
+        capacity : int
+            The capacity where the calendar is open within [start, end); 0 is allowed.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0 (tested first); "End must be
+            greater than or equal to start." when end is before start; "Capacity expects 1 or
+            3 arguments." for a call with another number of arguments.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type: "'date' object cannot be cast as 'datetime'"
+            for a date as start or end; a keyword argument is refused too.
+        """
     capacity = Capacity
     def AddOpenRule(self, day: SupportsIndex, start: time, end: time) -> PlenvoraCalendar:
-        """Open every week on day from start to end; start after end runs overnight."""
+        """Open the calendar every week on one day, from start to end.
+
+        Open rules add no capacity: where two of them overlap the capacity is still the default
+        capacity. Break rules, closed windows and closed entries win over the rule.
+
+        Parameters
+        ----------
+        day : int
+            The weekday: Sunday = 0, Monday = 1, up to Saturday = 6 (``DayOfWeek.Monday`` and
+            so on).
+        start : datetime.time
+            The time of day at which it opens (included); a ``tzinfo`` on it is ignored.
+        end : datetime.time
+            The time of day at which it closes (not included). An end before the start makes an
+            overnight rule that runs to end on the next day: day 5 from 22:00 to 06:00 opens
+            Friday 22:00 to Saturday 06:00.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rule added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Day must be in DayOfWeek range 0..6." for a day above 6; "Start and end cannot be
+            the same time." when start equals end.
+        OverflowError
+            "out of range integral type conversion attempted" for a day below 0 or above 255.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'start': 'datetime'
+            object cannot be cast as 'time'".
+        """
     add_open_rule = AddOpenRule
     def AddWeekdayOpenRule(self, start: time, end: time) -> PlenvoraCalendar:
-        """Add the open rule for each day Monday to Friday."""
+        """Open the calendar Monday to Friday from start to end: five open rules.
+
+        Open rules add no capacity: adding the same hours twice leaves the capacity as it was.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday opens (included); a ``tzinfo`` on it is
+            ignored.
+        end : datetime.time
+            The time of day at which it closes (not included). An end before the start makes
+            overnight rules, each running into the next day.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'start':
+            'datetime' object cannot be cast as 'time'".
+        """
     add_weekday_open_rule = AddWeekdayOpenRule
-    def OpenWeekdays(self, start: time, end: time) -> PlenvoraCalendar: ...
+    def OpenWeekdays(self, start: time, end: time) -> PlenvoraCalendar:
+        """Open the calendar Monday to Friday from start to end, as ``AddWeekdayOpenRule``.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday opens (included); a ``tzinfo`` on it is
+            ignored.
+        end : datetime.time
+            The time of day at which it closes (not included); an end before the start makes
+            overnight rules.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'end':
+            'datetime' object cannot be cast as 'time'".
+        """
     open_weekdays = OpenWeekdays
     def AddBreakRule(self, day: SupportsIndex, start: time, end: time) -> PlenvoraCalendar:
-        """Close every week on day from start to end; start after end runs overnight."""
+        """Close the calendar every week on one day, from start to end.
+
+        A break rule wins over every opening item: open rules, open windows and open entries.
+
+        Parameters
+        ----------
+        day : int
+            The weekday: Sunday = 0, Monday = 1, up to Saturday = 6 (``DayOfWeek.Monday`` and
+            so on).
+        start : datetime.time
+            The time of day at which the break begins (included); a ``tzinfo`` on it is ignored.
+        end : datetime.time
+            The time of day at which it ends (not included). An end before the start makes an
+            overnight break that runs to end on the next day.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rule added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Day must be in DayOfWeek range 0..6." for a day above 6; "Start and end cannot be
+            the same time." when start equals end.
+        OverflowError
+            "out of range integral type conversion attempted" for a day below 0 or above 255.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'start': 'datetime'
+            object cannot be cast as 'time'".
+        """
     add_break_rule = AddBreakRule
     def AddWeekdayBreakRule(self, start: time, end: time) -> PlenvoraCalendar:
-        """Add the break rule for each day Monday to Friday."""
+        """Close the calendar Monday to Friday from start to end: five break rules.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday's break begins (included); a ``tzinfo`` on it
+            is ignored.
+        end : datetime.time
+            The time of day at which it ends (not included). An end before the start makes
+            overnight breaks, each running into the next day.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'start':
+            'datetime' object cannot be cast as 'time'".
+        """
     add_weekday_break_rule = AddWeekdayBreakRule
-    def BreakWeekdays(self, start: time, end: time) -> PlenvoraCalendar: ...
+    def BreakWeekdays(self, start: time, end: time) -> PlenvoraCalendar:
+        """Close the calendar Monday to Friday from start to end, as ``AddWeekdayBreakRule``.
+
+        Parameters
+        ----------
+        start : datetime.time
+            The time of day at which each weekday's break begins (included); a ``tzinfo`` on it
+            is ignored.
+        end : datetime.time
+            The time of day at which it ends (not included); an end before the start makes
+            overnight breaks.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the rules of Monday to Friday added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Start and end cannot be the same time." when start equals end; no rule is added.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a ``datetime.time``, for example "argument 'end':
+            'datetime' object cannot be cast as 'time'".
+        """
     break_weekdays = BreakWeekdays
     def AddOpenWindow(self, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Open [start, end) once, whatever the weekly rules say."""
+        """Open the calendar once, over [start, end), whatever the weekly rules say.
+
+        Break rules, closed windows and closed entries still win over it, and it adds no
+        capacity where other opening items overlap it.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the window (included).
+        end : datetime.datetime
+            The end of the window (not included); equal to start, the empty window is stored
+            and opens nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     add_open_window = AddOpenWindow
-    def Open(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    def Open(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Open the calendar once, over [start, end), as ``AddOpenWindow``.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the window (included).
+        end : datetime.datetime
+            The end of the window (not included); equal to start, the empty window is stored
+            and opens nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     open = Open
     def AddHoliday(self, date: date) -> PlenvoraCalendar:
-        """Close the whole day, midnight to midnight."""
+        """Close one calendar day, from its midnight to the next midnight.
+
+        The holiday is a closed window, so it wins over every opening item, and a night shift
+        that runs into or out of the day is cut at midnight.
+
+        Parameters
+        ----------
+        date : datetime.date
+            The day to close; of a ``datetime.datetime`` only the date is used.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When date is not a date, for example "argument 'date': 'int' object cannot be cast
+            as 'date'".
+
+        Examples
+        --------
+        >>> nights = PlenvoraCalendar().AddOpenRule(DayOfWeek.Monday, time(22), time(6))
+        >>> nights = nights.AddHoliday(date(2024, 1, 9))  # a Tuesday
+        >>> nights.GetOpenWindows(datetime(2024, 1, 8), datetime(2024, 1, 10))
+        [TimeWindow(2024-01-08 22:00:00, 2024-01-09 00:00:00)]
+        """
     add_holiday = AddHoliday
     @overload
     def Close(self, date: date, /) -> PlenvoraCalendar:
-        """Add the holiday of date."""
+        """Close one calendar day, midnight to midnight: the one-argument form of ``Close``.
+
+        It does what ``AddHoliday`` does, but takes its argument by position only and names no
+        argument in its errors. A night shift that runs into or out of the day is cut at
+        midnight.
+
+        Parameters
+        ----------
+        date : datetime.date
+            The day to close; of a ``datetime.datetime`` only the date is used.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Close expects 1 or 2 arguments." for a call with another number of arguments.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When date is not a date: "'int' object cannot be cast as 'date'" for an int; a
+            keyword argument is refused too.
+        """
     @overload
     def Close(self, start: datetime, end: datetime, /) -> PlenvoraCalendar:
-        """Add the closed window [start, end)."""
+        """Close [start, end): the two-argument form of ``Close``.
+
+        It does what ``AddClosedWindow`` does, but takes its arguments by position only and
+        names no argument in its errors. The closed window wins over every opening item.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the closed window (included).
+        end : datetime.datetime
+            The end of the closed window (not included); equal to start closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start; "Close
+            expects 1 or 2 arguments." for a call with another number of arguments.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime: "'date' object cannot be cast as
+            'datetime'" for a date; a keyword argument is refused too.
+        """
     close = Close
-    def AddDowntime(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    def AddDowntime(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Close [start, end), whatever opens it, as ``AddClosedWindow``.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the downtime (included).
+        end : datetime.datetime
+            The end of the downtime (not included); equal to start closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     add_downtime = AddDowntime
-    def Down(self, start: datetime, end: datetime) -> PlenvoraCalendar: ...
+    def Down(self, start: datetime, end: datetime) -> PlenvoraCalendar:
+        """Close [start, end), whatever opens it, as ``AddClosedWindow``.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the downtime (included).
+        end : datetime.datetime
+            The end of the downtime (not included); equal to start closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     down = Down
     def AddClosedWindow(self, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Close [start, end); closed windows win over every opening item."""
+        """Close [start, end), whatever opens it.
+
+        A closed window wins over every opening item: open rules, open windows and open
+        entries.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the closed window (included).
+        end : datetime.datetime
+            The end of the closed window (not included); equal to start, the empty window is
+            stored and closes nothing.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the closed window added after the others.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'start': expected
+            a datetime without tzinfo".
+        """
     add_closed_window = AddClosedWindow
     def AddCapacityOverride(
         self, start: datetime, end: datetime, capacity: SupportsIndex
     ) -> PlenvoraCalendar:
-        """Use capacity instead of the default where the calendar is open in [start, end)."""
+        """Use capacity instead of the default where the calendar is open in [start, end).
+
+        An override opens nothing: where the calendar is closed the capacity stays 0. Where
+        overrides overlap, the one added last applies; a capacity entry that covers the instant
+        wins over every override.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the override (included).
+        end : datetime.datetime
+            The end of the override (not included); equal to start changes nothing.
+        capacity : int
+            The capacity there; 0 stops work over the span.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, with the override added after the others.
+
+        Raises
+        ------
+        ValueError
+            "Capacity cannot be negative." for a capacity below 0 (tested first); "End must be
+            greater than or equal to start." when end is before start.
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'start': expected a
+            datetime without tzinfo".
+        """
     add_capacity_override = AddCapacityOverride
     def SetOpenWindow(self, id: str, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Add or replace the open entry id."""
+        """Open [start, end) through the entry id, adding it or replacing the entry of that id.
+
+        Like an open window it opens whatever the weekly rules say, while closing items still
+        win over it. An entry of any kind with exactly this id is replaced where it stands.
+
+        Parameters
+        ----------
+        id : str
+            The entry's id, matched exactly: case and white space count.
+        start : datetime.datetime
+            The start of the entry's window (included).
+        end : datetime.datetime
+            The end of the entry's window (not included).
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space; "End must
+            be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'id': 'int' object
+            cannot be cast as 'str'".
+        """
     set_open_window = SetOpenWindow
     def SetClosedWindow(self, id: str, start: datetime, end: datetime) -> PlenvoraCalendar:
-        """Add or replace the closed entry id."""
+        """Close [start, end) through the entry id, adding it or replacing the entry of that id.
+
+        Like a closed window it wins over every opening item. An entry of any kind with exactly
+        this id is replaced where it stands.
+
+        Parameters
+        ----------
+        id : str
+            The entry's id, matched exactly: case and white space count.
+        start : datetime.datetime
+            The start of the entry's window (included).
+        end : datetime.datetime
+            The end of the entry's window (not included).
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space; "End must
+            be greater than or equal to start." when end is before start.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'id': 'int' object
+            cannot be cast as 'str'".
+        """
     set_closed_window = SetClosedWindow
     def SetCapacityWindow(
         self, id: str, start: datetime, end: datetime, capacity: SupportsIndex
     ) -> PlenvoraCalendar:
-        """Add or replace the capacity entry id."""
+        """Set the capacity of [start, end) through the entry id, adding or replacing it.
+
+        Like an override it opens nothing, but where it covers an open instant it wins over
+        every capacity override; among capacity entries the one later in ``Entries`` wins. An
+        entry of any kind with exactly this id is replaced where it stands.
+
+        Parameters
+        ----------
+        id : str
+            The entry's id, matched exactly: case and white space count.
+        start : datetime.datetime
+            The start of the entry's window (included).
+        end : datetime.datetime
+            The end of the entry's window (not included).
+        capacity : int
+            The capacity there; 0 stops work over the span.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space; "Capacity
+            cannot be negative." for a capacity below 0; "End must be greater than or equal to
+            start." when end is before start (tested in this order).
+        OverflowError
+            For a capacity outside the signed 32-bit range.
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        TypeError
+            When an argument has the wrong type, for example "argument 'id': 'int' object
+            cannot be cast as 'str'".
+        """
     set_capacity_window = SetCapacityWindow
-    def GetEntry(self, id: str) -> PlenvoraEntry | None: ...
+    def GetEntry(self, id: str) -> PlenvoraEntry | None:
+        """The entry with exactly this id, or None.
+
+        Parameters
+        ----------
+        id : str
+            The id to look for, matched exactly: case and white space count.
+
+        Returns
+        -------
+        PlenvoraEntry or None
+            A copy of the entry; None when no entry has this id (always for a composite).
+
+        Raises
+        ------
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space.
+        TypeError
+            When id is not a str, for example "argument 'id': 'int' object cannot be cast as
+            'str'".
+        """
     get_entry = GetEntry
     def RemoveEntry(self, id: str) -> bool:
-        """True when an entry with exactly this id was removed."""
+        """Remove the entry with exactly this id; the other entries keep their order.
+
+        Parameters
+        ----------
+        id : str
+            The id of the entry to remove, matched exactly: case and white space count.
+
+        Returns
+        -------
+        bool
+            True when the entry was removed; False when no entry has this id, and the calendar
+            is unchanged.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite (tested before the id).
+        ValueError
+            "Entry id cannot be empty." for an id that is empty or only white space.
+        TypeError
+            When id is not a str, for example "argument 'id': 'int' object cannot be cast as
+            'str'".
+        """
     remove_entry = RemoveEntry
-    def ClearOpenRules(self) -> PlenvoraCalendar: ...
+    def ClearOpenRules(self) -> PlenvoraCalendar:
+        """Remove every weekly open rule; the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_open_rules = ClearOpenRules
-    def ClearOpenWindows(self) -> PlenvoraCalendar: ...
+    def ClearOpenWindows(self) -> PlenvoraCalendar:
+        """Remove every one-off open window; open entries and the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_open_windows = ClearOpenWindows
-    def ClearBreakRules(self) -> PlenvoraCalendar: ...
+    def ClearBreakRules(self) -> PlenvoraCalendar:
+        """Remove every weekly break rule; the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_break_rules = ClearBreakRules
     def ClearClosedWindows(self) -> PlenvoraCalendar:
-        """Remove every closed window, holidays included."""
+        """Remove every closed window, holidays included; closed entries and the rest stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_closed_windows = ClearClosedWindows
-    def ClearCapacityOverrides(self) -> PlenvoraCalendar: ...
+    def ClearCapacityOverrides(self) -> PlenvoraCalendar:
+        """Remove every capacity override; capacity entries and the rest stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_capacity_overrides = ClearCapacityOverrides
-    def ClearEntries(self) -> PlenvoraCalendar: ...
+    def ClearEntries(self) -> PlenvoraCalendar:
+        """Remove every entry, of every kind; the other lists stay.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear_entries = ClearEntries
     def Clear(self) -> PlenvoraCalendar:
-        """Back to a new calendar: everything removed, default capacity 1."""
+        """Bring the calendar back to its new state: every list empty, default capacity 1.
+
+        Returns
+        -------
+        PlenvoraCalendar
+            This calendar, the same object.
+
+        Raises
+        ------
+        RuntimeError
+            "Composite calendars are query-only. Add rules to source calendars before
+            composing." for a composite.
+        """
     clear = Clear
     @overload
     def CanWork(self, target: TimeWindow) -> bool:
-        """Whether the capacity is at least 1 throughout the window (an empty window: True)."""
+        """Whether work is possible throughout a window: capacity 1 or more at every instant.
+
+        This form takes a ``TimeWindow``; the other takes one instant.
+
+        Parameters
+        ----------
+        target : TimeWindow
+            The window [start, end) to check; its end is not included.
+
+        Returns
+        -------
+        bool
+            True when the capacity is at least 1 from the window's start up to its end, also
+            where spans of different capacities meet; False at the first closed gap. An
+            empty window gives True, even on a calendar that never works.
+
+        Raises
+        ------
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime: "'int' object
+            cannot be cast as 'datetime'" for an int. It names no argument.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar.CanWork(TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 17)))
+        True
+        >>> calendar.CanWork(TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 18)))
+        False
+        """
     @overload
     def CanWork(self, target: datetime) -> bool:
-        """Whether the capacity at the instant is above 0."""
+        """Whether work is possible at one instant: its capacity is 1 or more.
+
+        This form takes a naive ``datetime.datetime``; the other takes a ``TimeWindow``.
+
+        Parameters
+        ----------
+        target : datetime.datetime
+            The instant to check. A window's end is not part of it: at 17:00 a calendar open
+            from 09:00 to 17:00 cannot work.
+
+        Returns
+        -------
+        bool
+            True when the capacity at target is above 0.
+
+        Raises
+        ------
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime, for example
+            "expected a datetime without tzinfo" for a datetime that carries a tzinfo. It names
+            no argument.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar.CanWork(datetime(2024, 1, 8, 16, 59))
+        True
+        >>> calendar.CanWork(datetime(2024, 1, 8, 17))
+        False
+        """
     can_work = CanWork
     @overload
     def HasCapacity(self, target: TimeWindow, minimumCapacity: SupportsIndex) -> bool:
-        """Whether the capacity is at least minimumCapacity throughout the window."""
+        """Whether the capacity is at least minimumCapacity at every instant of a window.
+
+        This form takes a ``TimeWindow``; the other takes one instant.
+
+        Parameters
+        ----------
+        target : TimeWindow
+            The window [start, end) to check; its end is not included.
+        minimumCapacity : int
+            The capacity needed, 1 or more; there is no default. Open rules that overlap do not
+            add up, so only the default capacity, overrides and capacity entries reach 2 or
+            more.
+
+        Returns
+        -------
+        bool
+            True when the capacity reaches minimumCapacity from the window's start up to its
+            end; False at the first span below it. An empty window gives True.
+
+        Raises
+        ------
+        ValueError
+            "Required capacity must be positive." for a minimumCapacity below 1, whatever the
+            target.
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime, "'int' object cannot
+            be cast as 'datetime'" for an int (naming no argument); when minimumCapacity is not
+            an integer, "argument 'minimumCapacity': 'str' object cannot be interpreted as an
+            integer" for a str.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> monday = TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 17))
+        >>> calendar.HasCapacity(monday, 2), calendar.HasCapacity(monday, 3)
+        (True, False)
+        """
     @overload
     def HasCapacity(self, target: datetime, minimumCapacity: SupportsIndex) -> bool:
-        """Whether the capacity at the instant is at least minimumCapacity."""
+        """Whether the capacity at one instant is at least minimumCapacity.
+
+        This form takes a naive ``datetime.datetime``; the other takes a ``TimeWindow``.
+
+        Parameters
+        ----------
+        target : datetime.datetime
+            The instant to check.
+        minimumCapacity : int
+            The capacity needed, 1 or more; there is no default. Open rules that overlap do not
+            add up, so only the default capacity, overrides and capacity entries reach 2 or
+            more.
+
+        Returns
+        -------
+        bool
+            True when the capacity at target is at least minimumCapacity.
+
+        Raises
+        ------
+        ValueError
+            "Required capacity must be positive." for a minimumCapacity below 1, whatever the
+            target.
+        TypeError
+            When target is neither a ``TimeWindow`` nor a naive datetime, "expected a datetime
+            without tzinfo" for a datetime with a tzinfo (naming no argument); when
+            minimumCapacity is not an integer, "argument 'minimumCapacity': 'str' object
+            cannot be interpreted as an integer" for a str.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> calendar.HasCapacity(datetime(2024, 1, 8, 10), 2)
+        True
+        >>> calendar.HasCapacity(datetime(2024, 1, 8, 10), 3)
+        False
+        """
     has_capacity = HasCapacity
-    def GetCapacityAt(self, instant: datetime) -> int: ...
+    def GetCapacityAt(self, instant: datetime) -> int:
+        """The capacity at one instant: how much work is possible there at once.
+
+        It is 0 where the calendar is closed; where it is open, the default capacity unless a
+        capacity override or capacity entry covers the instant. Overlapping open rules or
+        windows do not add up. For a composite it is the smallest of its components'.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+
+        Returns
+        -------
+        int
+            The capacity, 0 or more.
+
+        Raises
+        ------
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).SetDefaultCapacity(2)
+        >>> calendar.GetCapacityAt(datetime(2024, 1, 8, 10))
+        2
+        >>> calendar.GetCapacityAt(datetime(2024, 1, 8, 17))
+        0
+        """
     get_capacity_at = GetCapacityAt
-    def GetNextOpenTime(self, start: datetime, searchUntil: datetime | None = None) -> datetime | None:
-        """The first working instant at or after start (searching 1,830 days by default)."""
+    def GetNextOpenTime(
+        self, start: datetime, searchUntil: datetime | None = None
+    ) -> datetime | None:
+        """The first instant at or after start at which work is possible (capacity 1 or more).
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            Where the search begins; it is the answer itself when work is possible there.
+        searchUntil : datetime.datetime or None
+            Where the search ends (not included): work that begins only at searchUntil is not
+            found. None (the default) searches 1,830 days from start.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The first working instant; None when there is none before the search end, or when
+            searchUntil is not after start.
+
+        Raises
+        ------
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'searchUntil':
+            expected a datetime without tzinfo".
+        ValueError
+            "year 10000 is out of range" when the answer lies after the year 9999.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> print(calendar.GetNextOpenTime(datetime(2024, 1, 6, 12)))  # a Saturday
+        2024-01-08 09:00:00
+        >>> print(calendar.GetNextOpenTime(datetime(2024, 1, 8, 10)))
+        2024-01-08 10:00:00
+        """
     get_next_open_time = GetNextOpenTime
     def AddWorkDuration(
         self, start: datetime, duration: _DurationLike, searchUntil: datetime | None = None
     ) -> datetime:
-        """The instant at which duration of working time counted from start is used up."""
+        """The instant at which duration of working time, counted from start, is used up.
+
+        Working time is time with capacity 1 or more; a higher capacity does not make it pass
+        faster. An exact fit ends at the end of a working span, not at the start of the next.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            Where counting begins; it may lie in closed time.
+        duration : datetime.timedelta
+            The working time to add, zero or more; zero gives start itself, even in closed
+            time. Any object with integer ``days``, ``seconds`` and ``microseconds``
+            attributes is accepted.
+        searchUntil : datetime.datetime or None
+            The instant by which the duration must be used up; None (the default) allows
+            1,830 days from start.
+
+        Returns
+        -------
+        datetime.datetime
+            The instant at which the duration is used up.
+
+        Raises
+        ------
+        ValueError
+            "Duration cannot be negative." for a negative duration; "year 10000 is out of
+            range" when the answer lies after the year 9999.
+        RuntimeError
+            "The requested working duration was not found inside the search range." when the
+            calendar has too little working time before the search end.
+        AttributeError
+            When duration is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When start or searchUntil is not a naive datetime, for example "argument 'start':
+            expected a datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> print(calendar.AddWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=2)))
+        2024-01-09 10:00:00
+        >>> print(calendar.AddWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=1)))
+        2024-01-08 17:00:00
+        """
     add_work_duration = AddWorkDuration
     def TraceWorkDuration(
         self, start: datetime, duration: _DurationLike, searchUntil: datetime | None = None
-    ) -> WorkingTimeTrace: ...
+    ) -> WorkingTimeTrace:
+        """The addition of ``AddWorkDuration``, with every span of working time it takes.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            Where counting begins; it may lie in closed time.
+        duration : datetime.timedelta
+            The working time to add, zero or more; zero gives a trace without steps whose
+            result is start. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+        searchUntil : datetime.datetime or None
+            The instant by which the duration must be used up; None (the default) allows
+            1,830 days from start.
+
+        Returns
+        -------
+        WorkingTimeTrace
+            The ``Start``, the ``RequestedDuration``, the ``Result`` (the answer of
+            ``AddWorkDuration``) and the ``Steps`` in time order: the working spans taken,
+            whose durations add up to the requested one, the last ending at the result. A
+            working span that runs past a multiple of 7 days from start is split there into
+            two touching steps.
+
+        Raises
+        ------
+        ValueError
+            "Duration cannot be negative." for a negative duration.
+        RuntimeError
+            "The requested working duration was not found inside the search range." when the
+            calendar has too little working time before the search end.
+        AttributeError
+            When duration is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When start or searchUntil is not a naive datetime, for example "argument 'start':
+            expected a datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> trace = calendar.TraceWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=2))
+        >>> for step in trace.Steps:
+        ...     print(step.Window, step.Duration)
+        TimeWindow(2024-01-08 16:00:00, 2024-01-08 17:00:00) 1:00:00
+        TimeWindow(2024-01-09 09:00:00, 2024-01-09 10:00:00) 1:00:00
+        >>> print(trace.Result)
+        2024-01-09 10:00:00
+        """
     trace_work_duration = TraceWorkDuration
-    def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta: ...
+    def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta:
+        """The working time in [start, end): the total length of its spans of capacity 1 or more.
+
+        A capacity above 1 counts once: the answer is elapsed working time, not work done.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included).
+
+        Returns
+        -------
+        datetime.timedelta
+            The working time; zero when start equals end or nothing works in the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddHoliday(date(2024, 1, 8))
+        >>> week = calendar.GetWorkingDuration(datetime(2024, 1, 8), datetime(2024, 1, 15))
+        >>> week / timedelta(hours=1)
+        32.0
+        """
     get_working_duration = GetWorkingDuration
     def GetWorkingTicks(self, start: datetime, end: datetime) -> int:
-        """The working duration in 100-nanosecond ticks."""
+        """The working time in [start, end), as ``GetWorkingDuration``, in 100-nanosecond ticks.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included).
+        end : datetime.datetime
+            The end of the range (not included).
+
+        Returns
+        -------
+        int
+            The number of ticks: 10,000,000 for each second of working time; 0 when start
+            equals end or nothing works in the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     get_working_ticks = GetWorkingTicks
     def GetOpenWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
-        """The merged spans of [start, end) with capacity above 0."""
+        """The spans of [start, end) in which work is possible (capacity 1 or more).
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); a span running across it is cut there.
+        end : datetime.datetime
+            The end of the range (not included); a span running across it is cut there.
+
+        Returns
+        -------
+        list of TimeWindow
+            The spans in time order, spans that touch or overlap merged, also where their
+            capacities differ. Open time whose capacity is 0 is left out. Empty when start
+            equals end or nothing works in the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     get_open_windows = GetOpenWindows
     def GetCapacityWindows(
         self, start: datetime, end: datetime, minimumCapacity: SupportsIndex = 1
-    ) -> list[TimeWindow]: ...
+    ) -> list[TimeWindow]:
+        """The spans of [start, end) in which the capacity is at least minimumCapacity.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); a span running across it is cut there.
+        end : datetime.datetime
+            The end of the range (not included); a span running across it is cut there.
+        minimumCapacity : int
+            The capacity needed, 1 or more; 1 (the default) gives the spans of
+            ``GetOpenWindows``. Overlapping open rules do not add up, so only the default
+            capacity, overrides and capacity entries reach 2 or more.
+
+        Returns
+        -------
+        list of TimeWindow
+            The spans in time order, spans that touch merged, also where their capacities
+            differ (each reaching the minimum). Empty when start equals end or no span
+            qualifies.
+
+        Raises
+        ------
+        ValueError
+            "Required capacity must be positive." for a minimumCapacity below 1 (tested
+            first); "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument has the wrong type, for example "argument 'minimumCapacity':
+            'NoneType' object cannot be interpreted as an integer" for None.
+        """
     get_capacity_windows = GetCapacityWindows
-    def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]: ...
+    def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
+        """The spans of [start, end) in which no work is possible (capacity 0).
+
+        They are the complement of ``GetOpenWindows`` within the range: closed time and open
+        time whose capacity is 0.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); a span running across it is cut there.
+        end : datetime.datetime
+            The end of the range (not included); a span running across it is cut there.
+
+        Returns
+        -------
+        list of TimeWindow
+            The spans in time order, none touching another. Empty when start equals end or
+            work is possible throughout the range.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+        """
     get_unavailable_windows = GetUnavailableWindows
     def GetStateWindows(self, start: datetime, end: datetime) -> list[PlenvoraStateWindow]:
-        """Every capacity segment of [start, end), those without work included."""
+        """The capacity of [start, end) span by span, spans without work included.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The start of the range (included); the first span begins there.
+        end : datetime.datetime
+            The end of the range (not included); the last span ends there.
+
+        Returns
+        -------
+        list of PlenvoraStateWindow
+            Spans that cover the range without gap, in time order, each with its ``Window``
+            and ``Capacity`` (0 where no work is possible); two neighbours never have the same
+            capacity. Empty when start equals end.
+
+        Raises
+        ------
+        ValueError
+            "End must be greater than or equal to start." when end is before start.
+        TypeError
+            When an argument is not a naive datetime, for example "argument 'end': expected a
+            datetime without tzinfo".
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> for state in calendar.GetStateWindows(datetime(2024, 1, 8), datetime(2024, 1, 9)):
+        ...     print(state.Window, state.Capacity)
+        TimeWindow(2024-01-08 00:00:00, 2024-01-08 09:00:00) 0
+        TimeWindow(2024-01-08 09:00:00, 2024-01-08 17:00:00) 1
+        TimeWindow(2024-01-08 17:00:00, 2024-01-09 00:00:00) 0
+        """
     get_state_windows = GetStateWindows
     def GetWindowsAt(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> list[PlenvoraWindowMatch]: ...
+    ) -> list[PlenvoraWindowMatch]:
+        """The state that holds an instant, then every calendar item that holds it.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+        searchRadius : datetime.timedelta or None
+            How far the state's window reaches on each side of instant at most; None (the
+            default) is 7 days. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        list of PlenvoraWindowMatch
+            First the state: kind ``PlenvoraWindowKind.Available`` with the capacity, or
+            ``Unavailable`` with capacity 0, and the window of the capacity segment that holds
+            instant, cut at the radius. Then one match for each item whose window holds
+            instant, whether it wins or not: open rules, break rules, open windows, closed
+            windows (capacity 0), entries (a capacity entry with its capacity) and capacity
+            overrides (with their capacity), in that order. A composite lists the items of
+            each component in turn.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_windows_at = GetWindowsAt
     def GetCurrentOpenWindow(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> TimeWindow | None: ...
+    ) -> TimeWindow | None:
+        """The span of constant capacity, 1 or more, that holds an instant.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+        searchRadius : datetime.timedelta or None
+            How far the window reaches on each side of instant at most; None (the default) is
+            7 days. Any object with integer ``days``, ``seconds`` and ``microseconds``
+            attributes is accepted.
+
+        Returns
+        -------
+        TimeWindow or None
+            The window, cut at the radius; a change of capacity ends it, even from one
+            positive capacity to another. None when no work is possible at instant.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_current_open_window = GetCurrentOpenWindow
     def GetCurrentUnavailableWindow(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> TimeWindow | None: ...
+    ) -> TimeWindow | None:
+        """The span without work (capacity 0) that holds an instant.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to ask about.
+        searchRadius : datetime.timedelta or None
+            How far the window reaches on each side of instant at most; None (the default) is
+            7 days. Any object with integer ``days``, ``seconds`` and ``microseconds``
+            attributes is accepted.
+
+        Returns
+        -------
+        TimeWindow or None
+            The window, cut at the radius: on a calendar that never works, [instant - radius,
+            instant + radius). None when work is possible at instant.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_current_unavailable_window = GetCurrentUnavailableWindow
     def GetNextTransitionTime(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> datetime | None: ...
+    ) -> datetime | None:
+        """The first instant after instant at which the capacity changes.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to search from; a change at instant itself does not count.
+        searchRadius : datetime.timedelta or None
+            How far to search: changes at instant + searchRadius or later are not seen. None
+            (the default) is 7 days. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The instant of the change, from one capacity to any other; None when the capacity
+            does not change within the radius.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_next_transition_time = GetNextTransitionTime
     def GetPreviousTransitionTime(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> datetime | None: ...
+    ) -> datetime | None:
+        """The last instant before instant at which the capacity changes.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to search back from; a change at instant itself does not count, so
+            the answer is then the change before it.
+        searchRadius : datetime.timedelta or None
+            How far back to search: changes at instant - searchRadius or earlier are not seen.
+            None (the default) is 7 days. Any object with integer ``days``, ``seconds`` and
+            ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The instant of the change, from one capacity to any other; None when the capacity
+            does not change within the radius.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_previous_transition_time = GetPreviousTransitionTime
     def GetNearestTransitionTime(
         self, instant: datetime, searchRadius: _DurationLike | None = None
-    ) -> datetime | None: ...
+    ) -> datetime | None:
+        """The instant nearest to instant at which the capacity changes, before or after it.
+
+        Parameters
+        ----------
+        instant : datetime.datetime
+            The instant to search around; a change at instant itself is the answer.
+        searchRadius : datetime.timedelta or None
+            How far to search on each side; None (the default) is 7 days. Any object with
+            integer ``days``, ``seconds`` and ``microseconds`` attributes is accepted.
+
+        Returns
+        -------
+        datetime.datetime or None
+            The nearer of the previous and the next change, the previous one when both are as
+            near; None when the capacity does not change within the radius.
+
+        Raises
+        ------
+        ValueError
+            "Search radius must be positive." for a searchRadius of zero or less.
+        AttributeError
+            When searchRadius is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When instant is not a naive datetime, for example "argument 'instant': expected a
+            datetime without tzinfo".
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
+        """
     get_nearest_transition_time = GetNearestTransitionTime
     def FindFirstSlot(
         self, start: datetime, duration: _DurationLike, minimumCapacity: SupportsIndex = 1,
         searchUntil: datetime | None = None
     ) -> TimeWindow | None:
-        """The first window of length duration from start with at least minimumCapacity."""
+        """The first window of length duration, at or after start, with enough capacity.
+
+        The capacity must reach minimumCapacity throughout the window; spans of different
+        capacities that each reach it form one run. Overlapping open rules do not add
+        capacity: two rules over the same hours still give 1, so a minimum of 2 finds nothing
+        there.
+
+        Parameters
+        ----------
+        start : datetime.datetime
+            The earliest start of the window.
+        duration : datetime.timedelta
+            The length of the window, zero or more. Any object with integer ``days``,
+            ``seconds`` and ``microseconds`` attributes is accepted.
+        minimumCapacity : int
+            The capacity needed throughout, 1 or more; 1 by default.
+        searchUntil : datetime.datetime or None
+            The latest end of the window; None (the default) searches 1,830 days from start.
+
+        Returns
+        -------
+        TimeWindow or None
+            The window [s, s + duration) with the earliest s; for a zero duration the empty
+            window at the first instant with enough capacity. None when no window fits before
+            the search end, or when searchUntil is before start.
+
+        Raises
+        ------
+        ValueError
+            "Duration cannot be negative." for a negative duration (tested first); "Required
+            capacity must be positive." for a minimumCapacity below 1.
+        AttributeError
+            When duration is not a duration, for example "'int' object has no attribute
+            'days'". It names no argument.
+        TypeError
+            When another argument has the wrong type, for example "argument
+            'minimumCapacity': 'NoneType' object cannot be interpreted as an integer" for None.
+
+        Examples
+        --------
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar.FindFirstSlot(datetime(2024, 1, 8, 14), timedelta(hours=4))
+        TimeWindow(2024-01-09 09:00:00, 2024-01-09 13:00:00)
+        >>> calendar = calendar.AddWeekdayOpenRule(time(9), time(17))  # the same hours again
+        >>> print(calendar.FindFirstSlot(datetime(2024, 1, 8), timedelta(hours=1), 2))
+        None
+        """
     find_first_slot = FindFirstSlot
 
 @final
