@@ -287,8 +287,9 @@ WEDNESDAY_NOON = datetime(2024, 1, 10, 12)
 
 
 def test_businesstimedelta_previous_gives_a_night_that_ends_before_it_starts():
-    """'previous() gives a night that ends before it starts: from Wednesday 12:00, Tuesday
-    22:00 to Tuesday 06:00 ... the true answer is Wednesday 05:00'"""
+    """'its previous() gives a night that ends before it starts (from Wednesday 12:00, Tuesday
+    22:00 to Tuesday 06:00), so Wednesday 12:00 minus 1 hour never finds its hour (true
+    Wednesday 05:00)'"""
     start, end = btd_rules(*NIGHT).previous(WEDNESDAY_NOON)
     assert (naive(start), naive(end)) == (datetime(2024, 1, 9, 22), datetime(2024, 1, 9, 6))
     truth = counted_back(WEDNESDAY_NOON, 1, [NIGHT])
@@ -297,7 +298,7 @@ def test_businesstimedelta_previous_gives_a_night_that_ends_before_it_starts():
 
 
 def test_businesstimedelta_subtraction_on_nights_with_holidays_raises():
-    """'With a HolidayRule, Wednesday 12:00 minus 1 hour raises TypeError'"""
+    """'With a HolidayRule it raises TypeError'"""
     rules = btd_rules(*NIGHT, [date(2024, 1, 1), date(2025, 1, 1)])
     one_hour = library("businesstimedelta").BusinessTimeDelta(rules, hours=1)
     with pytest.raises(TypeError, match="combine"):
@@ -305,9 +306,9 @@ def test_businesstimedelta_subtraction_on_nights_with_holidays_raises():
 
 
 def test_businesstimedelta_subtraction_on_nights_steps_back_without_end():
-    """'without holidays it steps back a working day at a time, each night adding 16 hours to
-    what is left to subtract, until it passes the first date Python holds (OverflowError)':
-    stopped here after 1,000 nights"""
+    """'without holidays it steps back a working day at a time until it passes the first date
+    Python holds, and raises OverflowError after about 9 seconds': stopped here after 1,000
+    nights"""
     btd = library("businesstimedelta")
     night = on_budget(btd.WorkDayRule(*NIGHT, WEEKDAYS), 1000)
     with pytest.raises(Spinning) as spinning:
@@ -322,7 +323,8 @@ def test_businesstimedelta_subtraction_on_nights_steps_back_without_end():
 ])
 def test_businesstimedelta_drops_a_night_that_follows_a_shift(day_shift, answer, truth):
     """'businesstimedelta drops a night that directly follows a shift ending at 22:00: with
-    14:00-22:00 and 22:00-06:00, Monday 12:00 to Wednesday 12:00 gives 16 hours (true 32)'"""
+    14:00-22:00 and 22:00-06:00 on working days, Monday 12:00 to Wednesday 12:00 gives 16 hours
+    (true 32) ... With an hour between them (14:00-21:00) the nights are counted.'"""
     btd = library("businesstimedelta")
     rules = btd.Rules([btd.WorkDayRule(*shift, WEEKDAYS) for shift in (day_shift, NIGHT)])
     calendar = night_shifts()
@@ -346,19 +348,19 @@ def night_shifts_with_break(break_):
     (WEDNESDAY_NOON, Hours(8), Hours(15)),  # two nights
 ])
 def test_businesstimedelta_drops_a_night_after_its_break(end, answer, truth):
-    """'With a 02:00-02:30 break, one night counts 4 hours (true 7.5)'"""
+    """'with 22:00-06:00 and a 02:00-02:30 break, one night (Monday 12:00 to Tuesday 12:00)
+    counts 4 hours (true 7.5), since from the break's end it starts at the next night'"""
     break_, start = (time(2), time(2, 30)), datetime(2024, 1, 8, 12)
     rules = btd_rules(*NIGHT, break_=break_)
     assert rules.difference(start, end).timedelta == answer
-    calendar = night_shifts_with_break(break_)
-    assert calendar.GetWorkingDuration(start, end) == counted(start, end, [NIGHT], [break_])
-    assert calendar.GetWorkingDuration(start, end) == truth
+    ours = night_shifts_with_break(break_).GetWorkingDuration(start, end)
+    assert ours == counted(start, end, [NIGHT], [break_]) == truth
 
 
 def test_businesstimedelta_spins_on_a_break_at_a_nights_opening():
-    """'A 22:00-22:30 break hides each night whole: difference runs on from night to night
-    for about a minute, until it passes the last date Python holds (OverflowError)': stopped
-    here after 1,000 nights"""
+    """'A break at the night's opening (22:00-22:30) hides every night whole: difference over
+    one night (true 7.5 hours) runs on from night to night for about a minute and then raises
+    OverflowError, past the last date Python holds': stopped here after 1,000 nights"""
     btd = library("businesstimedelta")
     night = on_budget(btd.WorkDayRule(*NIGHT, WEEKDAYS), 1000)
     break_ = (time(22), time(22, 30))
@@ -368,9 +370,8 @@ def test_businesstimedelta_spins_on_a_break_at_a_nights_opening():
         rules.difference(start, end)
     nights = working_days(start.date(), 1000)
     assert spinning.value.args[0][1:] == [datetime.combine(day, break_[1]) for day in nights]
-    calendar = night_shifts_with_break(break_)
-    assert calendar.GetWorkingDuration(start, end) == counted(start, end, [NIGHT], [break_])
-    assert calendar.GetWorkingDuration(start, end) == timedelta(hours=7, minutes=30)
+    ours = night_shifts_with_break(break_).GetWorkingDuration(start, end)
+    assert ours == counted(start, end, [NIGHT], [break_]) == timedelta(hours=7, minutes=30)
 
 
 def test_businesstimedelta_ignores_a_break_that_reaches_the_closing():
@@ -559,8 +560,8 @@ SATURDAY_6 = datetime(2024, 1, 13, 6)
     (datetime(2024, 1, 9, 12), 9, datetime(2024, 1, 8, 5), datetime(2024, 1, 6, 5)),
 ])
 def test_pandas_subtracts_night_hours_in_the_wrong_place(start, hours, answer, truth):
-    """'Saturday 06:00 minus 8 hours gives Wednesday 06:00, where the true answer is Friday
-    22:00'"""
+    """'pandas subtracts night hours in the wrong place: with 22:00-06:00 on working days,
+    Saturday 06:00 minus 8 hours gives Wednesday 06:00, where the true answer is Friday 22:00'"""
     pd = library("pandas")
     nights = pd.offsets.CustomBusinessHour(start="22:00", end="06:00")
     assert (pd.Timestamp(start) - hours * nights).to_pydatetime() == answer
@@ -577,7 +578,7 @@ WRONG_SUBTRACTIONS = [0] * 7 + ([64] + [80] * 7) * 2 + [64]
 def test_pandas_subtracts_night_hours_wrongly_from_outside_a_night(hours, wrong):
     """'Of the 3,072 subtractions of 1 to 24 whole hours from each hour of the week of Monday
     8 January 2024 that lies outside a night, 1,312 (43 %) are wrong, none of them under 8
-    hours': an answer is wrong when the working time from it to the start is not the hours
+    hours': an answer is wrong when the working time from it to the start is not the time
     subtracted"""
     pd = library("pandas")
     nights, calendar = pd.offsets.CustomBusinessHour(start="22:00", end="06:00"), night_shifts()
