@@ -298,7 +298,8 @@ def test_businesstimedelta_previous_gives_a_night_that_ends_before_it_starts():
 
 
 def test_businesstimedelta_subtraction_on_nights_with_holidays_raises():
-    """'With a HolidayRule it raises TypeError'"""
+    """'with a HolidayRule it raises TypeError once it reaches a date with none of the
+    holidays in the 1,825 days before'"""
     rules = btd_rules(*NIGHT, [date(2024, 1, 1), date(2025, 1, 1)])
     one_hour = library("businesstimedelta").BusinessTimeDelta(rules, hours=1)
     with pytest.raises(TypeError, match="combine"):
@@ -306,9 +307,9 @@ def test_businesstimedelta_subtraction_on_nights_with_holidays_raises():
 
 
 def test_businesstimedelta_subtraction_on_nights_steps_back_without_end():
-    """'without holidays it steps back a working day at a time until it passes the first date
-    Python holds, and raises OverflowError after about 9 seconds': stopped here after 1,000
-    nights"""
+    """'It steps back a working day at a time ... without holidays it goes on until it passes
+    the first date Python holds, and raises OverflowError after about 9 seconds': stopped here
+    after 1,000 nights"""
     btd = library("businesstimedelta")
     night = on_budget(btd.WorkDayRule(*NIGHT, WEEKDAYS), 1000)
     with pytest.raises(Spinning) as spinning:
@@ -569,8 +570,8 @@ def test_pandas_subtracts_night_hours_in_the_wrong_place(start, hours, answer, t
     assert night_shifts().GetWorkingDuration(truth, start) == Hours(hours)
 
 
-# The subtractions wrong of the 128 from each hour of the week of Monday 8 January 2024 that
-# lies outside a night, for 1 to 24 hours: 1,312 of 3,072 in all.
+# For 1 to 24 hours, how many of the 128 subtractions from each hour of the week of Monday
+# 8 January 2024 that lies outside a night are wrong: 1,312 of 3,072 in all.
 WRONG_SUBTRACTIONS = [0] * 7 + ([64] + [80] * 7) * 2 + [64]
 
 
