@@ -5,7 +5,8 @@ import pandas as pd
 
 from plenvora import Hours, PlenvoraCalendar
 
-calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddWeekdayBreakRule(time(12), time(13))
+calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+calendar.AddWeekdayBreakRule(time(12), time(13))
 rules = btd.Rules([
     btd.WorkDayRule(start_time=time(9), end_time=time(17)),
     btd.LunchTimeRule(start_time=time(12), end_time=time(13)),
@@ -13,10 +14,11 @@ rules = btd.Rules([
 hours = pd.offsets.CustomBusinessHour(start=["09:00", "13:00"], end=["12:00", "17:00"])
 monday = datetime(2024, 1, 8, 9)
 
-# Three hours from 09:00 fit exactly before the break: plenvora and businesstimedelta end at its
-# start, pandas at the next opening.
+# Three hours from 09:00 fit exactly before the break: plenvora and businesstimedelta
+# end at its start, pandas at the next opening.
 first = calendar.AddWorkDuration(monday, Hours(3))
-print(first, monday + btd.BusinessTimeDelta(rules, hours=3), pd.Timestamp(monday) + 3 * hours)
+print(first, monday + btd.BusinessTimeDelta(rules, hours=3))
+print(pd.Timestamp(monday) + 3 * hours)
 
 # A task that follows starts at the next opening after the first one ends.
 second_start = calendar.GetNextOpenTime(first)

@@ -12,13 +12,15 @@ for holiday in holidays:
     calendar.AddHoliday(holiday)
 start, end = datetime(2024, 12, 23, 10), datetime(2024, 12, 27, 15)
 
-# Working time between two instants: businesstime's days are as long as its opening hours,
-# here 8 hours.
+# Working time between two instants: businesstime's days are as long as its opening
+# hours, here 8 hours.
 print(daily.businesstimedelta(start, end), daily.businesstime_hours(start, end))
-print(calendar.GetWorkingDuration(start, end), calendar.GetWorkingDuration(start, end) / Hours(1))
+working = calendar.GetWorkingDuration(start, end)
+print(working, working / Hours(1))
 
 # Is this a working day, and is work possible at this instant?
 christmas = datetime(2024, 12, 25, 10)
 print(daily.isbusinessday(christmas), daily.isduringbusinesshours(start))
-christmas_hours = calendar.GetWorkingDuration(datetime(2024, 12, 25), datetime(2024, 12, 26))
-print(christmas_hours > Hours(0), calendar.CanWork(start))
+midnight = datetime(2024, 12, 25)
+christmas_day = calendar.GetWorkingDuration(midnight, midnight + Hours(24))
+print(christmas_day > Hours(0), calendar.CanWork(start))

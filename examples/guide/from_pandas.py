@@ -9,7 +9,8 @@ holidays = [date(2024, 12, 25), date(2024, 12, 26)]
 hours = pd.offsets.CustomBusinessHour(
     start=["09:00", "13:00"], end=["12:00", "17:00"], holidays=holidays
 )
-calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddWeekdayBreakRule(time(12), time(13))
+calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+calendar.AddWeekdayBreakRule(time(12), time(13))
 for holiday in holidays:
     calendar.AddHoliday(holiday)
 start = datetime(2024, 12, 23, 10)

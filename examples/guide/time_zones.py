@@ -2,7 +2,8 @@ from datetime import datetime, time, timedelta, timezone
 
 from plenvora import PlenvoraCalendar
 
-calendar = PlenvoraCalendar.Weekdays(time(9), time(17))  # in the office's local time, UTC+01:00
+# The calendar holds the office's local time, UTC+01:00.
+calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
 office = timezone(timedelta(hours=1))
 arrival = datetime(2024, 1, 8, 8, 30, tzinfo=timezone.utc)
 

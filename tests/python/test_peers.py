@@ -1,9 +1,11 @@
 """What docs/coming-from.md and docs/performance.md say of businesstimedelta, businesstime and
 pandas beyond the examples' printed output (which test_examples.py holds to the truth). Each test
-runs the other library and sets its answer beside the true one (plenvora's, or a count by the
-minute), so that a release of theirs that behaves otherwise fails here instead of leaving the page
-wrong. Each names the sentence of the page it backs. A test is skipped where its library is
-missing (scripts/install_example_libraries.sh installs the versions the page names)."""
+runs the other library and sets its answer beside the true one, so that a release of theirs that
+behaves otherwise fails here instead of leaving the page wrong. The true answer is plenvora's; on
+night shifts it is also the working time counted minute by minute over the shifts (counted and
+counted_back below), and plenvora's answer must equal the count. Each test names the sentence of
+the page it backs. A test is skipped where its library is missing
+(scripts/install_example_libraries.sh installs the versions the page names)."""
 
 import importlib.metadata
 import inspect
@@ -28,8 +30,42 @@ def library(name):
     return pytest.importorskip(name)
 
 
-def minutes(start, days):
-    return [start + k * MINUTE for k in range(days * 1440)]
+NIGHT = (time(22), time(6))
+
+
+def minutes(start, end):
+    return [start + k * MINUTE for k in range((end - start) // MINUTE)]
+
+
+def within(instant, shifts):
+    """Whether one of shifts holds instant: each is an opening and a closing time on Monday to
+    Friday, and one that closes at or before it opens runs into the next day."""
+    for opening, closing in shifts:
+        for day in (instant.date() - timedelta(days=1), instant.date()):
+            begin = datetime.combine(day, opening)
+            finish = datetime.combine(day + timedelta(days=closing <= opening), closing)
+            if day.weekday() in WEEKDAYS and begin <= instant < finish:
+                return True
+    return False
+
+
+def working(instant, shifts, breaks=()):
+    return within(instant, shifts) and not within(instant, breaks)
+
+
+def counted(start, end, shifts, breaks=()):
+    """The working time from start to end, counted minute by minute."""
+    return sum(working(minute, shifts, breaks) for minute in minutes(start, end)) * MINUTE
+
+
+def counted_back(start, hours, shifts):
+    """The latest instant with hours of working time from it to start, found by stepping back
+    from start minute by minute."""
+    instant, left = start, hours * 60
+    while left:
+        instant -= MINUTE
+        left -= working(instant, shifts)
+    return instant
 
 
 def naive(instant):
@@ -71,6 +107,33 @@ def btd_add(start, rules, hours):
 def business_time(start, end, holidays=(date(2025, 1, 1),)):
     kind = library("businesstime").BusinessTime
     return kind(business_hours=(start, end), holidays=list(holidays))
+
+
+class Spinning(Exception):
+    """A search of businesstimedelta still going after the steps a test allows it."""
+
+
+def on_budget(rule, steps):
+    """rule, with its next and previous counted: once asked more than steps times in all,
+    they raise Spinning, which holds the instants they were asked from."""
+    asked = []
+
+    def budgeted(method):
+        def call(instant, *args, **kwargs):
+            asked.append(naive(instant))
+            if len(asked) > steps:
+                raise Spinning(asked)
+            return method(instant, *args, **kwargs)
+        return call
+
+    rule.next, rule.previous = budgeted(rule.next), budgeted(rule.previous)
+    return rule
+
+
+def working_days(first, count, step=1):
+    """count working days (Monday to Friday) from first on, a step of days apart."""
+    days = (first + timedelta(days=k * step) for k in range(2 * count))
+    return [day for day in days if day.weekday() in WEEKDAYS][:count]
 
 
 # ---------------------------------------------------------------- every library
@@ -155,7 +218,7 @@ def test_businesstimedelta_next_gives_the_next_opening():
     holidays = [date(2024, 12, 25), date(2024, 12, 26), date(2025, 1, 1)]
     rules = btd_rules(time(9), time(17), holidays, (time(12), time(13)))
     calendar = weekdays(time(9), time(17), holidays, (time(12), time(13)))
-    for instant in minutes(datetime(2024, 12, 21), 7):
+    for instant in minutes(datetime(2024, 12, 21), datetime(2024, 12, 28)):
         assert naive(rules.next(instant)[0]) == calendar.GetNextOpenTime(instant), instant
 
 
@@ -197,9 +260,9 @@ def test_businesstimedelta_holiday_rule_needs_a_holiday_within_five_years(holida
 def test_businesstimedelta_skips_the_rest_of_a_night_in_progress(start, end, truth):
     """'businesstimedelta skips the rest of a night in progress ... difference(Monday 23:00,
     Tuesday 05:00) is 0 (true 6 hours) and Monday 23:00 plus 1 hour is Tuesday 23:00'"""
-    rules, calendar = btd_rules(time(22), time(6)), night_shifts()
-    assert (rules.difference(start, end).timedelta, calendar.GetWorkingDuration(start, end)) == (
-        timedelta(0), truth)
+    rules, calendar = btd_rules(*NIGHT), night_shifts()
+    assert rules.difference(start, end).timedelta == timedelta(0)
+    assert calendar.GetWorkingDuration(start, end) == counted(start, end, [NIGHT]) == truth
     next_night = datetime.combine(end.date(), time(22))
     assert naive(rules.next(start)[0]) == next_night
     assert naive(btd_add(start, rules, 1)) == next_night + Hours(1)
@@ -218,6 +281,98 @@ def test_businesstimedelta_readme_day_and_night_example():
     start, end = datetime(2016, 1, 18, 9), datetime(2016, 1, 22, 18)
     assert rules.difference(start, end).hours == 72
     assert calendar.GetWorkingDuration(start, end) == Hours(72)
+
+
+WEDNESDAY_NOON = datetime(2024, 1, 10, 12)
+
+
+def test_businesstimedelta_previous_gives_a_night_that_ends_before_it_starts():
+    """'its previous() gives a night that ends before it starts (from Wednesday 12:00, Tuesday
+    22:00 to Tuesday 06:00), so Wednesday 12:00 minus 1 hour never finds its hour (true
+    Wednesday 05:00)'"""
+    start, end = btd_rules(*NIGHT).previous(WEDNESDAY_NOON)
+    assert (naive(start), naive(end)) == (datetime(2024, 1, 9, 22), datetime(2024, 1, 9, 6))
+    truth = counted_back(WEDNESDAY_NOON, 1, [NIGHT])
+    assert truth == datetime(2024, 1, 10, 5)
+    assert night_shifts().GetWorkingDuration(truth, WEDNESDAY_NOON) == Hours(1)
+
+
+def test_businesstimedelta_subtraction_on_nights_with_holidays_raises():
+    """'with a HolidayRule it raises TypeError once it reaches a date with none of the
+    holidays in the 1,825 days before'"""
+    rules = btd_rules(*NIGHT, [date(2024, 1, 1), date(2025, 1, 1)])
+    one_hour = library("businesstimedelta").BusinessTimeDelta(rules, hours=1)
+    with pytest.raises(TypeError, match="combine"):
+        WEDNESDAY_NOON - one_hour
+
+
+def test_businesstimedelta_subtraction_on_nights_steps_back_without_end():
+    """'It steps back a working day at a time ... without holidays it goes on until it passes
+    the first date Python holds, and raises OverflowError after about 9 seconds': stopped here
+    after 1,000 nights"""
+    btd = library("businesstimedelta")
+    night = on_budget(btd.WorkDayRule(*NIGHT, WEEKDAYS), 1000)
+    with pytest.raises(Spinning) as spinning:
+        WEDNESDAY_NOON - btd.BusinessTimeDelta(btd.Rules([night]), hours=1)
+    nights = working_days(date(2024, 1, 9), 1000, step=-1)
+    assert spinning.value.args[0][1:] == [datetime.combine(day, time(22)) for day in nights]
+
+
+@pytest.mark.parametrize("day_shift, answer, truth", [
+    ((time(14), time(22)), Hours(16), Hours(32)),  # the nights follow the day shifts directly
+    ((time(14), time(21)), Hours(30), Hours(30)),  # an hour apart, they are counted
+])
+def test_businesstimedelta_drops_a_night_that_follows_a_shift(day_shift, answer, truth):
+    """'businesstimedelta drops a night that directly follows a shift ending at 22:00: with
+    14:00-22:00 and 22:00-06:00 on working days, Monday 12:00 to Wednesday 12:00 gives 16 hours
+    (true 32) ... With an hour between them (14:00-21:00) the nights are counted.'"""
+    btd = library("businesstimedelta")
+    rules = btd.Rules([btd.WorkDayRule(*shift, WEEKDAYS) for shift in (day_shift, NIGHT)])
+    calendar = night_shifts()
+    for day in range(1, 6):
+        calendar.AddOpenRule(day, *day_shift)
+    start, end = datetime(2024, 1, 8, 12), WEDNESDAY_NOON
+    assert rules.difference(start, end).timedelta == answer
+    shifts = [day_shift, NIGHT]
+    assert calendar.GetWorkingDuration(start, end) == counted(start, end, shifts) == truth
+
+
+def night_shifts_with_break(break_):
+    calendar = night_shifts()
+    for day in range(1, 6):
+        calendar.AddBreakRule(day, *break_)
+    return calendar
+
+
+@pytest.mark.parametrize("end, answer, truth", [
+    (datetime(2024, 1, 9, 12), Hours(4), timedelta(hours=7, minutes=30)),  # one night
+    (WEDNESDAY_NOON, Hours(8), Hours(15)),  # two nights
+])
+def test_businesstimedelta_drops_a_night_after_its_break(end, answer, truth):
+    """'with 22:00-06:00 and a 02:00-02:30 break, one night (Monday 12:00 to Tuesday 12:00)
+    counts 4 hours (true 7.5), since from the break's end it starts at the next night'"""
+    break_, start = (time(2), time(2, 30)), datetime(2024, 1, 8, 12)
+    rules = btd_rules(*NIGHT, break_=break_)
+    assert rules.difference(start, end).timedelta == answer
+    ours = night_shifts_with_break(break_).GetWorkingDuration(start, end)
+    assert ours == counted(start, end, [NIGHT], [break_]) == truth
+
+
+def test_businesstimedelta_spins_on_a_break_at_a_nights_opening():
+    """'A break at the night's opening (22:00-22:30) hides every night whole: difference over
+    one night (true 7.5 hours) runs on from night to night for about a minute and then raises
+    OverflowError, past the last date Python holds': stopped here after 1,000 nights"""
+    btd = library("businesstimedelta")
+    night = on_budget(btd.WorkDayRule(*NIGHT, WEEKDAYS), 1000)
+    break_ = (time(22), time(22, 30))
+    rules = btd.Rules([night, btd.LunchTimeRule(*break_, WEEKDAYS)])
+    start, end = datetime(2024, 1, 8, 12), datetime(2024, 1, 9, 12)
+    with pytest.raises(Spinning) as spinning:
+        rules.difference(start, end)
+    nights = working_days(start.date(), 1000)
+    assert spinning.value.args[0][1:] == [datetime.combine(day, break_[1]) for day in nights]
+    ours = night_shifts_with_break(break_).GetWorkingDuration(start, end)
+    assert ours == counted(start, end, [NIGHT], [break_]) == timedelta(hours=7, minutes=30)
 
 
 def test_businesstimedelta_ignores_a_break_that_reaches_the_closing():
@@ -307,15 +462,17 @@ def test_businesstime_hours_with_the_end_before_the_start(opening, closing, star
 def test_businesstime_miscounts_night_hours(start, end, answer, truth):
     """'businesstime takes night hours (22:00 to 06:00) without complaint, but counts no instant
     as open and miscounts the spans'"""
-    nights = business_time(time(22), time(6))
+    nights = business_time(*NIGHT)
     assert nights.businesstimedelta(start, end) == answer
-    assert PlenvoraCalendar.Weekdays(time(22), time(6)).GetWorkingDuration(start, end) == truth
+    calendar = PlenvoraCalendar.Weekdays(*NIGHT)
+    assert calendar.GetWorkingDuration(start, end) == counted(start, end, [NIGHT]) == truth
 
 
 def test_businesstime_counts_no_night_instant_as_open():
     """'... but counts no instant as open'"""
     nights = business_time(time(22), time(6))
-    assert not any(nights.isduringbusinesshours(t) for t in minutes(datetime(2024, 1, 8), 7))
+    week = minutes(datetime(2024, 1, 8), datetime(2024, 1, 15))
+    assert not any(nights.isduringbusinesshours(instant) for instant in week)
 
 
 def test_businesstime_misses_a_working_day_between_two_evenings():
@@ -350,7 +507,7 @@ def test_pandas_rollforward_and_is_on_offset_keep_a_closing():
     calendar = weekdays(time(9), time(17), holidays, (time(12), time(13)))
     closings = {datetime(2024, 12, day, hour) for day in (23, 24, 27) for hour in (12, 17)}
     rolled, on_offset = set(), set()
-    for instant in minutes(datetime(2024, 12, 21), 7):
+    for instant in minutes(datetime(2024, 12, 21), datetime(2024, 12, 28)):
         stamp = pd.Timestamp(instant)
         if hours.rollforward(stamp).to_pydatetime() != calendar.GetNextOpenTime(instant):
             assert hours.rollforward(stamp) == stamp
@@ -392,6 +549,46 @@ def test_pandas_adds_night_hours_from_after_midnight_whole_days_late(hours, answ
     friday = datetime(2025, 7, 25, 2, 15)
     assert (pd.Timestamp(friday) + hours * night_hours).to_pydatetime() == answer
     assert night_shifts().AddWorkDuration(friday, Hours(hours)) == truth
+
+
+SATURDAY_6 = datetime(2024, 1, 13, 6)
+
+
+@pytest.mark.parametrize("start, hours, answer, truth", [
+    (SATURDAY_6, 8, datetime(2024, 1, 10, 6), datetime(2024, 1, 12, 22)),
+    (SATURDAY_6, 7, datetime(2024, 1, 12, 23), datetime(2024, 1, 12, 23)),
+    (datetime(2024, 1, 8, 12), 8, datetime(2024, 1, 3, 6), datetime(2024, 1, 5, 22)),
+    (datetime(2024, 1, 9, 12), 9, datetime(2024, 1, 8, 5), datetime(2024, 1, 6, 5)),
+])
+def test_pandas_subtracts_night_hours_in_the_wrong_place(start, hours, answer, truth):
+    """'pandas subtracts night hours in the wrong place: with 22:00-06:00 on working days,
+    Saturday 06:00 minus 8 hours gives Wednesday 06:00, where the true answer is Friday 22:00'"""
+    pd = library("pandas")
+    nights = pd.offsets.CustomBusinessHour(start="22:00", end="06:00")
+    assert (pd.Timestamp(start) - hours * nights).to_pydatetime() == answer
+    assert counted_back(start, hours, [NIGHT]) == truth
+    assert night_shifts().GetWorkingDuration(truth, start) == Hours(hours)
+
+
+# For 1 to 24 hours, how many of the 128 subtractions from each hour of the week of Monday
+# 8 January 2024 that lies outside a night are wrong: 1,312 of 3,072 in all.
+WRONG_SUBTRACTIONS = [0] * 7 + ([64] + [80] * 7) * 2 + [64]
+
+
+@pytest.mark.parametrize("hours, wrong", list(enumerate(WRONG_SUBTRACTIONS, start=1)))
+def test_pandas_subtracts_night_hours_wrongly_from_outside_a_night(hours, wrong):
+    """'Of the 3,072 subtractions of 1 to 24 whole hours from each hour of the week of Monday
+    8 January 2024 that lies outside a night, 1,312 (43 %) are wrong, none of them under 8
+    hours': an answer is wrong when the working time from it to the start is not the time
+    subtracted"""
+    pd = library("pandas")
+    nights, calendar = pd.offsets.CustomBusinessHour(start="22:00", end="06:00"), night_shifts()
+    week = [datetime(2024, 1, 8) + Hours(k) for k in range(7 * 24)]
+    starts = [start for start in week if not calendar.CanWork(start)]
+    answers = [(pd.Timestamp(start) - hours * nights).to_pydatetime() for start in starts]
+    right = [answer <= start and calendar.GetWorkingDuration(answer, start) == Hours(hours)
+             for start, answer in zip(starts, answers)]
+    assert (len(starts), right.count(False)) == (128, wrong)
 
 
 # ---------------------------------------------------------------- a holiday on a night shift
