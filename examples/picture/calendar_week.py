@@ -46,9 +46,9 @@ STYLES: dict[str, Style] = {
 }
 
 
-plt.rcParams["font.size"] = 14
+plt.rcParams["font.size"] = 13
 figure, (by_day, over_week) = plt.subplots(
-    2, 1, figsize=(6, 8), height_ratios=[3, 2], layout="constrained"
+    2, 1, figsize=(5, 7), height_ratios=[3, 2], layout="constrained"
 )
 
 
@@ -102,4 +102,4 @@ over_week.set_ylabel("capacity")
 over_week.set_title("Capacity over the week")
 
 default = pathlib.Path(__file__).resolve().parents[2] / "docs" / "calendar-week.png"
-figure.savefig(sys.argv[1] if len(sys.argv) > 1 else default, dpi=150)
+figure.savefig(sys.argv[1] if len(sys.argv) > 1 else default, dpi=180)
