@@ -3,7 +3,8 @@ from datetime import datetime, time
 from plenvora import Hours, PlenvoraCalendar
 
 # Open Monday to Friday from 09:00 to 17:00, with a lunch break.
-calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddWeekdayBreakRule(time(12), time(13))
+calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+calendar.AddWeekdayBreakRule(time(12), time(13))
 
 # Ten working hours from Friday 14:00 skip the weekend; a week holds 35 working hours.
 print(calendar.AddWorkDuration(datetime(2025, 3, 7, 14), Hours(10)))

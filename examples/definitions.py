@@ -8,15 +8,15 @@ calendar = (
     .AddHoliday(date(2024, 12, 25))
     .SetDefaultCapacity(2)
 )
-text = calendar.ToJson()
+text = calendar.ToJson(indented=True)
 print(text)
 
-# Reading the text back gives the same calendar, in the same order.
-copy = PlenvoraCalendar.FromJson(calendar.ToJson(indented=True))
-print(copy.ToJson() == text, copy.OpenRules[0].Start, copy.ClosedWindows)
+# Reading the text back gives the same calendar, in the same order, in either layout.
+copy = PlenvoraCalendar.FromJson(text)
+print(copy.ToJson() == calendar.ToJson(), copy.OpenRules[0].Start, copy.ClosedWindows)
 
-# A definition keeps the document as read; only turning it into a calendar checks the values.
-definition = PlenvoraDefinition.FromJson(text.replace('"day":6', '"day":9'))
+# A definition keeps the document as read; turning it into a calendar checks the values.
+definition = PlenvoraDefinition.FromJson(text.replace('"day": 6', '"day": 9'))
 try:
     definition.ToCalendar()
 except ValueError as error:

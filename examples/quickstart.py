@@ -2,7 +2,7 @@ from datetime import date, datetime, time
 
 from plenvora import Hours, PlenvoraCalendar
 
-# Open Monday to Friday from 08:00 to 17:00 with a lunch break; closed on New Year's Day.
+# Open Monday to Friday 08:00 to 17:00 with a lunch break; closed on New Year's Day.
 calendar = (
     PlenvoraCalendar()
     .AddWeekdayOpenRule(time(8), time(17))

@@ -1,6 +1,7 @@
-"""When to compile: a composite of many calendars evaluates each member over the days of a
-question's range, while its compiled timeline answers from the working time it keeps before each
-segment, so a ten-year question costs the timeline no more than a one-year one."""
+"""When to compile: a composite of many calendars evaluates each member over the days of
+a question's range, while its compiled timeline answers from the working time it keeps
+before each segment, so a ten-year question costs the timeline no more than a one-year
+one."""
 
 from collections.abc import Callable
 from datetime import date, datetime, time
@@ -26,7 +27,8 @@ teams = [
     for team in range(16)
 ]
 composite = PlenvoraCalendar.Intersect(*teams)
-start, one_year, ten_years = datetime(2025, 1, 1), datetime(2026, 1, 1), datetime(2035, 1, 1)
+start = datetime(2025, 1, 1)
+one_year, ten_years = datetime(2026, 1, 1), datetime(2035, 1, 1)
 
 began = perf_counter()
 timeline = composite.Compile(start, ten_years)

@@ -1,7 +1,8 @@
 """The working time of every row of a partitioned DataFrame, computed on a Dask cluster.
 
-Without an argument it starts a LocalCluster of worker processes on this machine; with a
-scheduler's address it runs the same code on that cluster (its workers need plenvora installed):
+Without an argument it starts a LocalCluster of worker processes on this machine,
+listening on 127.0.0.1 only; with a scheduler's address it runs the same code on that
+cluster (its workers need plenvora installed):
 python examples/scaling/dask_cluster.py [tcp://scheduler:8786]
 """
 
@@ -15,13 +16,16 @@ from distributed import Client, LocalCluster
 
 from plenvora import PlenvoraCalendar
 
+# The local cluster's scheduler, workers and dashboard listen on the loopback address,
+# the dashboard on a free port: nothing is reachable from another machine. Give another
+# address here to open them to the network.
+HOST = "127.0.0.1"
+
 
 def working_ticks(rows: pd.DataFrame, text: str) -> pd.Series:
     calendar = PlenvoraCalendar.FromJson(text)
-    ticks = [
-        calendar.GetWorkingTicks(start, end)
-        for start, end in zip(rows["start"].dt.to_pydatetime(), rows["end"].dt.to_pydatetime())
-    ]
+    starts, ends = rows["start"].dt.to_pydatetime(), rows["end"].dt.to_pydatetime()
+    ticks = [calendar.GetWorkingTicks(start, end) for start, end in zip(starts, ends)]
     return pd.Series(ticks, index=rows.index, dtype="int64")
 
 
@@ -34,8 +38,10 @@ def random_rows(count: int) -> pd.DataFrame:
 
 
 def working_ticks_on(client: Client, frame: dd.DataFrame, text: str) -> pd.Series:
-    broadcast = client.scatter(text, broadcast=True)  # one copy of the text for each worker
-    print(f"{frame.npartitions} partitions on {len(client.scheduler_info()['workers'])} workers")
+    # One copy of the text for each worker.
+    broadcast = client.scatter(text, broadcast=True)
+    workers = len(client.scheduler_info()["workers"])
+    print(f"{frame.npartitions} partitions on {workers} workers")
     ticks = frame.map_partitions(working_ticks, broadcast, meta=("ticks", "int64"))
     answers: pd.Series = ticks.compute()
     return answers
@@ -54,10 +60,14 @@ def main() -> None:
         with Client(sys.argv[1]) as client:
             ticks = working_ticks_on(client, frame, text)
     else:
-        with LocalCluster(n_workers=2, threads_per_worker=1) as cluster, Client(cluster) as client:
+        cluster = LocalCluster(
+            n_workers=2, threads_per_worker=1, host=HOST, dashboard_address=f"{HOST}:0"
+        )
+        with cluster, Client(cluster) as client:
             ticks = working_ticks_on(client, frame, text)
 
-    print(f"{len(rows):,} rows, {ticks.sum() / 36_000_000_000:,.0f} working hours in all")
+    hours = ticks.sum() / 36_000_000_000
+    print(f"{len(rows):,} rows, {hours:,.0f} working hours in all")
     print("the same answers as one process:", ticks.equals(working_ticks(rows, text)))
 
 

@@ -1,4 +1,4 @@
-"""A million working-time questions answered by a pool of processes, against one process.
+"""A million working-time questions answered by a pool of processes and by one process.
 
 Run it with an optional number of questions and of processes:
 python examples/scaling/processes.py [QUESTIONS [PROCESSES]]
@@ -15,9 +15,11 @@ from time import perf_counter
 
 from plenvora import PlenvoraCalendar
 
-# A question is a start and an end, held as minutes since EPOCH: compact columns of integers,
-# as they might come from a file, travel to the processes far faster than datetime objects.
+# A question is a start and an end, held as minutes since EPOCH: compact columns of
+# integers, as they might come from a file, travel to the processes far faster than
+# datetime objects.
 EPOCH, MINUTE = datetime(2024, 1, 1), timedelta(minutes=1)
+SHARE = 10_000  # questions sent to a process at a time
 Questions = tuple[Sequence[int], Sequence[int]]
 
 # Each process's own calendar, read once from the JSON text by the pool's initializer.
@@ -38,9 +40,10 @@ def answer(questions: Questions) -> list[int]:
 
 
 def answer_in_processes(text: str, questions: Questions, processes: int) -> list[int]:
-    # Shares of 10,000 questions: a process that finishes early takes the next share.
+    # Shares of SHARE questions: a process that finishes early takes the next share.
     starts, ends = questions
-    shares = [(starts[i : i + 10_000], ends[i : i + 10_000]) for i in range(0, len(starts), 10_000)]
+    firsts = range(0, len(starts), SHARE)
+    shares = [(starts[i : i + SHARE], ends[i : i + SHARE]) for i in firsts]
     with ProcessPoolExecutor(processes, initializer=load, initargs=(text,)) as pool:
         return [ticks for share in pool.map(answer, shares) for ticks in share]
 
@@ -71,7 +74,8 @@ def main() -> None:
     together = answer_in_processes(text, questions, processes)
     many = perf_counter() - started
 
-    print(f"{count:,} questions, {sum(alone) / 36_000_000_000:,.0f} working hours in all")
+    hours = sum(alone) / 36_000_000_000
+    print(f"{count:,} questions, {hours:,.0f} working hours in all")
     times = f"one process {one:.2f} s, {processes} processes {many:.2f} s"
     print(f"{times}: {one / many:.1f} times as fast")
     print("the same answers:", together == alone)
