@@ -15,7 +15,7 @@ PYPROJECT = tomllib.loads((DOCS.parent / "pyproject.toml").read_text(encoding="u
 version = release = PYPROJECT["project"]["version"]
 
 extensions = [
-    "myst_parser", "sphinx.ext.napoleon", "autoapi.extension",
+    "myst_parser", "sphinx.ext.napoleon", "sphinx_copybutton", "autoapi.extension",
     "plenvora_reference",
 ]
 # The stub's descriptions are NumPy-style docstrings.
@@ -43,6 +43,12 @@ autoapi_python_class_content = "class"
 autoapi_own_page_level = "class"
 # Templates for a class page and a method, which docs/_ext/plenvora_reference.py completes.
 autoapi_template_dir = "_templates/autoapi"
+
+# The copy button of a session copies its code only: the lines after the prompts, the prompts
+# taken off, the output left out. A block with no prompt is copied whole.
+copybutton_prompt_text = r">>> |\.\.\.(?: |$)"
+copybutton_prompt_is_regexp = True
+copybutton_only_copy_prompt_lines = True
 
 html_theme = "furo"
 html_title = f"plenvora {release}"
