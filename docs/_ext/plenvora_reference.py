@@ -73,10 +73,15 @@ def forms(app, method):
 
 
 def add_constructor(cls):
+    """Shows the call that makes the class as its signature and ends its description with the
+    constructor's. Sphinx shows no empty parentheses after a class, so a call without arguments
+    is also written out."""
     constructor = next((child for child in cls.children if child.name == "__new__"), None)
     if constructor is not None:
         cls.call = constructor.args.removeprefix("cls, ").removeprefix("cls")
-        cls.docstring = "\n\n".join(text for text in (cls.docstring, constructor.docstring) if text)
+        made = "" if cls.call else f"Made by ``{cls.name}()``."
+        cls.docstring = "\n\n".join(
+            text for text in (cls.docstring, made, constructor.docstring) if text)
 
 
 def unshadow(function):
