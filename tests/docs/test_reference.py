@@ -81,6 +81,14 @@ def test_the_search_finds_every_member_and_no_alias():
     assert sorted(set(public_names()) - alias_names - found) == []
 
 
+def test_the_private_protocol_comes_after_the_public_classes():
+    """On the module's page (and so in the sidebar) the classes are listed in the stub's order,
+    except _DurationLike, which signatures name but no caller makes: it comes last."""
+    page = (REFERENCE / "index.html").read_text(encoding="utf-8")
+    listed = list(dict.fromkeys(re.findall(r'href="(\w+)\.html#plenvora\.\1"', page)))
+    assert listed == [*CLASSES, "_DurationLike"]
+
+
 @pytest.mark.parametrize("name", CLASSES)
 def test_every_alias_links_the_name_it_stands_for(name):
     """An alias has no entry of its own: it is a row of the class's table of aliases, which
