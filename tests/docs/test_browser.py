@@ -39,16 +39,20 @@ TIMEOUT = 30  # seconds, for a page load and for each wait on the page's scripts
 CLASS = "plenvora.PlenvoraCalendar"
 DESKTOP, PHONE = 1280, 390  # widths of the window, in CSS pixels
 HEIGHT = 900  # of the window, in CSS pixels
-SHOT_HEIGHT = 16000  # the tallest screenshot, in pixels; the browser draws no taller picture
+SHOT_HEIGHT = 16000  # pixels: a taller page is cut there (Chromium draws at most 16,384)
 PAGES = sorted(path.relative_to(HTML).as_posix() for path in HTML.rglob("*.html"))
 CLASSES = [name for name in plenvora.__all__ if isinstance(getattr(plenvora, name), type)]
 
 
-@contextlib.contextmanager
-def window(browser, width, height=HEIGHT):
-    """The pages shown in a window of the given size, in CSS pixels, as on a screen of that size."""
+def show_at(browser, width, height=HEIGHT):
+    """Shows the pages in a window of that size, in CSS pixels, as a screen of that size would."""
     browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+
+@contextlib.contextmanager
+def window(browser, width):
+    show_at(browser, width)
     try:
         yield
     finally:
@@ -58,8 +62,8 @@ def window(browser, width, height=HEIGHT):
 def save_whole_page(browser, width, path):
     """Saves a screenshot of the page as tall as the page is (up to SHOT_HEIGHT)."""
     height = browser.execute_script("return document.documentElement.scrollHeight")
-    with window(browser, width, min(height, SHOT_HEIGHT)):
-        assert browser.save_screenshot(str(path))
+    show_at(browser, width, min(height, SHOT_HEIGHT))
+    assert browser.save_screenshot(str(path))
 
 
 def page_with_id(anchor):
@@ -165,8 +169,9 @@ def test_search_finds_the_method(browser, site):
 
 @pytest.mark.parametrize("page", PAGES)
 def test_every_code_block_fits_and_has_a_copy_button(browser, site, page):
-    """At a desktop's width no code block of the page scrolls sideways; each one that is
-    named answers with its widest line and by how many pixels it overflows."""
+    """At a desktop's width no code block of the page scrolls sideways (a failure names each
+    one that does by its widest line and the pixels it overflows by), and every highlighted
+    block has a copy button."""
     with window(browser, DESKTOP):
         errors = open_page(browser, site + page)
         blocks = browser.execute_script(
@@ -226,6 +231,6 @@ def test_copying_a_session_copies_its_code_only(browser, site):
     button.click()  # a click of the browser's: a script's click may not copy
     copied = browser.execute_script("return window.copied")
     code = [line[4:] for line in pre.get_property("textContent").splitlines()
-            if line.startswith((">>> ", "... "))]
+            if line.startswith((">>> ", "... ")) or line == "..."]
     assert errors == []
     assert copied is not None and copied.splitlines() == code
