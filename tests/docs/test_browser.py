@@ -188,20 +188,26 @@ def test_every_code_block_fits_and_has_a_copy_button(browser, site, page):
 
 
 @pytest.mark.parametrize("width", [DESKTOP, PHONE])
-def test_sidebar_shows_whole_class_names(browser, site, calendar_page, width):
-    """Each class's link in the sidebar holds its name on one line, never broken inside it."""
+def test_class_names_are_shown_whole(browser, site, width):
+    """Each class's link in the sidebar, and the title of the page of the longest name, hold
+    the name on one line: never broken inside it."""
+    longest = max(CLASSES, key=len)
     with window(browser, width):
-        errors = open_page(browser, site + calendar_page)
+        errors = open_page(browser, site + page_with_id(f"plenvora.{longest}"))
         lines = browser.execute_script(
-            """return Object.fromEntries(Array.from(
-                 document.querySelectorAll(".sidebar-tree a.reference"), a => {
-                   const text = document.createRange();
-                   text.selectNodeContents(a);
-                   const tops = new Set(Array.from(text.getClientRects(), r => Math.round(r.top)));
-                   return [a.textContent.trim(), tops.size];
-                 }));""")
+            """const lines = node => {
+                 const text = document.createRange();
+                 text.selectNodeContents(node);
+                 return new Set(Array.from(text.getClientRects(), r => Math.round(r.top))).size;
+               };
+               return [document.querySelector("h1").firstChild.textContent,
+                       lines(document.querySelector("h1").firstChild),
+                       Object.fromEntries(Array.from(
+                         document.querySelectorAll(".sidebar-tree a.reference"),
+                         a => [a.textContent.trim(), lines(a)]))];""")
     assert errors == []
-    assert {name: lines.get(name) for name in CLASSES} == {name: 1 for name in CLASSES}
+    assert lines[:2] == [longest, 1]
+    assert {name: lines[2].get(name) for name in CLASSES} == {name: 1 for name in CLASSES}
 
 
 def session_pages():
