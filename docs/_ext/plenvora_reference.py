@@ -55,8 +55,8 @@ ALIASES, OVERLOADS = read_stub(STUB)
 
 
 def processed(app, what, name, text):
-    """The description as the reference shows it: converted by the same handlers
-    (napoleon's) that sphinx-autoapi runs on every description it reads."""
+    """The description as the reference shows it: converted by the handlers (napoleon's) that
+    sphinx-autoapi runs on every description it reads, as for an object of the given kind."""
     lines = [*text.splitlines(), ""]
     app.emit("autodoc-process-docstring", what, name, None, None, lines)
     return "\n".join(lines)
@@ -102,6 +102,10 @@ def complete(app, what, name, obj, skip, options):
         unshadow(obj)
     if what == "method":
         obj.forms = forms(app, obj)
+    if what in ("attribute", "data", "property") and obj.obj["doc"]:
+        # napoleon reads the first line of an attribute's description as "type: text"; the
+        # stub gives types as annotations, so the description is read as plain NumPy text.
+        obj.docstring = processed(app, "class", name, obj.obj["doc"])
     if what == "class":
         add_constructor(obj)
     return False if name in KEPT else None

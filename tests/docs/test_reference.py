@@ -5,6 +5,7 @@ shown."""
 
 import ast
 import html
+import inspect
 import itertools
 import json
 import pathlib
@@ -139,10 +140,19 @@ def shown_parts(description):
 
 
 def stub_descriptions():
+    """The descriptions of the stub's classes and functions, and of its attributes: the
+    strings right after their assignments."""
     tree = ast.parse((ROOT / "src" / "python" / "plenvora.pyi").read_text(encoding="utf-8"))
     for node in ast.walk(tree):
         if isinstance(node, (ast.ClassDef, ast.FunctionDef)) and ast.get_docstring(node):
             yield ast.get_docstring(node)
+        if isinstance(node, ast.ClassDef):
+            for assignment, following in zip(node.body, node.body[1:]):
+                if (isinstance(assignment, (ast.Assign, ast.AnnAssign))
+                        and isinstance(following, ast.Expr)
+                        and isinstance(following.value, ast.Constant)
+                        and isinstance(following.value.value, str)):
+                    yield inspect.cleandoc(following.value.value)
 
 
 def test_every_description_of_the_stub_is_shown():
