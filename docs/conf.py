@@ -25,10 +25,14 @@ exclude_patterns = ["_ext", "_templates"]
 nitpicky = True
 # The standard library's types are named in signatures (qualified) and in the descriptions' type
 # fields (bare, as the stub imports them); with no network there is no inventory of Python's own
-# documentation to link them to. "optional" marks a parameter that has a default.
+# documentation to link them to. A type field may end in "optional" or "default VALUE" (NumPy
+# style), and a Raises section may name PlenvoraFault, which the module raises but does not
+# export: none of these is a name to link.
 nitpick_ignore_regex = [
     ("py:class", r"(datetime|collections\.abc)\.\w+"),
     ("py:class", r"date|datetime|time|timedelta|Iterable|Sequence|SupportsIndex|optional"),
+    ("py:class", r"default .+"),
+    ("py:exc", "PlenvoraFault"),
 ]
 
 myst_heading_anchors = 3
