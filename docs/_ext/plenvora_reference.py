@@ -5,10 +5,10 @@ UPPER_CASE constant beside its CamelCase one. An alias gets no entry of its own:
 ends with the table of its aliases, each linked to the member it stands for (see AliasTable). An
 overloaded method shows each overload's signature followed by that overload's description (the
 parser keeps only the first); a class made by calling it shows that call as its signature and the
-description of ``__new__`` (the parser looks for ``__init__`` only). The module's version and the
-protocol that signatures name for durations are documented although their names start with an
-underscore; the protocol comes after the public classes. The templates under
-docs/_templates/autoapi render what this sets."""
+description of ``__new__`` (the parser looks for ``__init__`` only). Descriptions are NumPy-style
+docstrings, converted by napoleon. The module's version and the protocol that signatures name for
+durations are documented although their names start with an underscore; the protocol comes after
+the public classes. The templates under docs/_templates/autoapi render what this sets."""
 
 import ast
 import pathlib
@@ -94,6 +94,8 @@ def unshadow(function):
 
 
 def complete(app, what, name, obj, skip, options):
+    """sphinx-autoapi asks, for each object, whether to leave it out: an alias is left out, a
+    private name in KEPT is shown, and what is shown is completed first."""
     if name in ALIASES:
         return True
     if what == "module":
