@@ -1731,9 +1731,10 @@ class PlenvoraCalendar:
         Examples
         --------
         >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
-        >>> calendar.CanWork(TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 17)))
+        >>> nine = datetime(2024, 1, 8, 9)
+        >>> calendar.CanWork(TimeWindow(nine, datetime(2024, 1, 8, 17)))
         True
-        >>> calendar.CanWork(TimeWindow(datetime(2024, 1, 8, 9), datetime(2024, 1, 8, 18)))
+        >>> calendar.CanWork(TimeWindow(nine, datetime(2024, 1, 8, 18)))
         False
         """
     @overload
@@ -2008,7 +2009,7 @@ class PlenvoraCalendar:
         Examples
         --------
         >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
-        >>> trace = calendar.TraceWorkDuration(datetime(2024, 1, 8, 16), timedelta(hours=2))
+        >>> trace = calendar.TraceWorkDuration(datetime(2024, 1, 8, 16), Hours(2))
         >>> for step in trace.Steps:
         ...     print(step.Window, step.Duration)
         TimeWindow(2024-01-08 16:00:00, 2024-01-08 17:00:00) 1:00:00
@@ -2044,8 +2045,10 @@ class PlenvoraCalendar:
 
         Examples
         --------
-        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17)).AddHoliday(date(2024, 1, 8))
-        >>> week = calendar.GetWorkingDuration(datetime(2024, 1, 8), datetime(2024, 1, 15))
+        >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
+        >>> calendar = calendar.AddHoliday(date(2024, 1, 8))
+        >>> monday = datetime(2024, 1, 8)
+        >>> week = calendar.GetWorkingDuration(monday, monday + timedelta(days=7))
         >>> week / timedelta(hours=1)
         32.0
         """
@@ -2190,7 +2193,8 @@ class PlenvoraCalendar:
         Examples
         --------
         >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
-        >>> for state in calendar.GetStateWindows(datetime(2024, 1, 8), datetime(2024, 1, 9)):
+        >>> monday, tuesday = datetime(2024, 1, 8), datetime(2024, 1, 9)
+        >>> for state in calendar.GetStateWindows(monday, tuesday):
         ...     print(state.Window, state.Capacity)
         TimeWindow(2024-01-08 00:00:00, 2024-01-08 09:00:00) 0
         TimeWindow(2024-01-08 09:00:00, 2024-01-08 17:00:00) 1
@@ -2465,7 +2469,8 @@ class PlenvoraCalendar:
         >>> calendar = PlenvoraCalendar.Weekdays(time(9), time(17))
         >>> calendar.FindFirstSlot(datetime(2024, 1, 8, 14), timedelta(hours=4))
         TimeWindow(2024-01-09 09:00:00, 2024-01-09 13:00:00)
-        >>> calendar = calendar.AddWeekdayOpenRule(time(9), time(17))  # the same hours again
+        >>> # The same hours again do not add capacity:
+        >>> calendar = calendar.AddWeekdayOpenRule(time(9), time(17))
         >>> print(calendar.FindFirstSlot(datetime(2024, 1, 8), timedelta(hours=1), 2))
         None
         """
@@ -2565,7 +2570,8 @@ class PlenvoraDefinition:
         Examples
         --------
         >>> text = PlenvoraCalendar.Weekdays(time(9), time(17)).ToJson()
-        >>> PlenvoraDefinition.FromJson(text).ToCalendar().CanWork(datetime(2024, 1, 1, 9))
+        >>> calendar = PlenvoraDefinition.FromJson(text).ToCalendar()
+        >>> calendar.CanWork(datetime(2024, 1, 1, 9))
         True
         >>> PlenvoraDefinition.FromJson('{"defaultCapacity": 1}')
         Traceback (most recent call last):
