@@ -1,12 +1,14 @@
 // Times each query around an instant at radii from a week to 10,000 years, asked at Monday
 // 6 January 2025 10:00, on calendars whose answer lies within the week (weekly, with holidays,
-// composite) and on calendars whose answer spans the whole search range (never and always open).
+// composite) and on calendars whose answer spans the whole search range (never and always open);
+// and at the default week around instants spread over 2025.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_calendars.h"
 #include "engine/instant_queries.h"
@@ -123,6 +125,16 @@ const bool registered = [] {
                                      })
             ->Unit(benchmark::kMicrosecond);
       }
+      // The default week around instants spread over 2025, weekends and nights too.
+      const std::string name = std::string(calendar.name) + "/" + query.name + "/7d-random";
+      benchmark::RegisterBenchmark(
+          name.c_str(), [shared, run = query.query](benchmark::State& state) {
+            const std::vector<Instant> instants = random_instants(1024, 365 * 86400, 7);
+            std::size_t i = 0;
+            for (auto _ : state) {
+              run(*shared, instants[i++ % instants.size()], Duration::from_seconds(7 * 86400));
+            }
+          })->Unit(benchmark::kMicrosecond);
     }
   }
   return true;

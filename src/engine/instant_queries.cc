@@ -35,16 +35,21 @@ Around evaluate_around(const PlenvoraCalendar& calendar, const Instant& t, const
   return {range, window, build_capacity_timeline(calendar, window.start, window.end).value()};
 }
 
-// Evaluates windows around t whose half-width doubles from one day, cut to the search range,
-// until `settles` accepts one; the whole range settles every answer. Each window costs about
-// twice the one before, so the walk costs a constant times its last window, which reaches about
-// twice as far as the answer.
+// Evaluates windows around t, cut to the search range, from a half-width of one day, until
+// `settles` accepts one; the whole range settles every answer. The half-width doubles, so each
+// window costs about twice the one before and the walk a constant times its last window, which
+// reaches at most about twice as far as the answer. A window of one segment shows no change at
+// all; the half-width then grows 16 times, so that a calendar without change reaches the ends
+// of a long range in a few evaluations, not in one per doubling.
 template <class Settles>
 Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
                 Settles settles) {
-  for (Duration half = Duration::from_seconds(kSecondsPerDay);; half = half + half) {
+  Duration half = Duration::from_seconds(kSecondsPerDay);
+  for (;;) {
     Around around = evaluate_around(calendar, t, range, half);
     if (around.window == range || settles(around, t)) return around;
+    half = around.segments.size() == 1 ? make_duration(16 * half.seconds, 16 * half.nanos)
+                                       : half + half;
   }
 }
 
