@@ -250,8 +250,10 @@ WholeRangeAnswers whole_range_answers(const PlenvoraCalendar& calendar, const In
   for (const PlenvoraStateWindow& s : segments) {
     if (s.window.holds(t)) {
       (s.capacity > 0 ? out.open : out.unavailable) = s.window;
-      out.windows.push_back({s.capacity > 0 ? Kind::kAvailable : Kind::kUnavailable, s.window,
-                             capacity});
+      if ((s.capacity > 0) == (capacity > 0)) {
+        out.windows.push_back(
+            {capacity > 0 ? Kind::kAvailable : Kind::kUnavailable, s.window, capacity});
+      }
     }
     if (t < s.window.end && !out.next && s.window.end != range.end) out.next = s.window.end;
     if (s.window.start < t) {
@@ -298,14 +300,16 @@ std::optional<Duration> random_radius(CalendarGenerator& gen) {
   return days(365 * (10 + gen.below(21))) + odd;
 }
 
-// Instants where answers tie and change: the generator's own, the segment bounds around the
-// calendar's items, and the midpoints of those segments.
+// Instants where answers tie and change: the generator's own, leap seconds, the segment bounds
+// around the calendar's items, and the midpoints of those segments.
 Instant random_instant(CalendarGenerator& gen, const std::vector<PlenvoraStateWindow>& segments) {
   const PlenvoraStateWindow& s = segments[gen.below(static_cast<int>(segments.size()))];
-  switch (gen.below(3)) {
+  switch (gen.below(4)) {
     case 0:
       return gen.instant();
     case 1:
+      return day_at(gen.below(21), 23, 59, 59, 1'000'000'000 + gen.below(1'000'000'000));
+    case 2:
       return s.window.start;
     default: {
       const Duration half = s.window.length();
