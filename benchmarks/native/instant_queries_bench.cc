@@ -118,12 +118,10 @@ const bool registered = [] {
         const std::string name =
             std::string(calendar.name) + "/" + query.name + "/" + radius.name;
         const Duration r = Duration::from_seconds(radius.days * 86400);
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [shared, run = query.query, monday_ten,
-                                      r](benchmark::State& state) {
-                                       for (auto _ : state) run(*shared, monday_ten, r);
-                                     })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            name.c_str(), [shared, run = query.query, monday_ten, r](benchmark::State& state) {
+              for (auto _ : state) run(*shared, monday_ten, r);
+            })->Unit(benchmark::kMicrosecond);
       }
       // The default week around instants spread over 2025, weekends and nights too.
       const std::string name = std::string(calendar.name) + "/" + query.name + "/7d-random";
