@@ -56,8 +56,10 @@ enum class WantedState : std::uint8_t { kAvailable, kUnavailable };
 Result<TimeWindow> search_range_around(const Instant& instant,
                                        std::optional<Duration> radius = std::nullopt);
 
-// Every query below evaluates the capacity timeline of the search range around t and fails only
-// with the radius error of search_range_around.
+// Every query below answers from the capacity timeline of the search range around t, read as if
+// evaluated whole: its ends are no transitions and they cut the current window. Each evaluates
+// only windows around t that grow until they hold the answer, so its cost follows the distance
+// to the answer, not the radius. Each fails only with the radius error of search_range_around.
 
 // The segment that holds t, cut at the search range, when its state is the wanted one.
 Result<std::optional<TimeWindow>> find_current_window(const PlenvoraCalendar& calendar,
@@ -102,7 +104,7 @@ void collect_rule_matches(const std::vector<PlenvoraWeeklyRule>& rules, Plenvora
                           const Instant& t, std::vector<PlenvoraWindowMatch>& matches);
 
 // The capacity at t, the current window of its state, the previous and next transition and the
-// window matches of t, all from one evaluation of the search range.
+// window matches of t, all from one walk out from t.
 Result<PlenvoraInstantAnalysis> analyze_calendar_instant(
     const PlenvoraCalendar& calendar, const Instant& t,
     std::optional<Duration> radius = std::nullopt);

@@ -18,10 +18,15 @@ std::vector<TimeWindow> keep_windows(const std::vector<PlenvoraStateWindow>& sta
 }  // namespace
 
 void sort_windows(std::vector<TimeWindow>& windows) {
-  // Windows that compare equal are the same value, so an unstable sort gives the same order.
-  std::sort(windows.begin(), windows.end(), [](const TimeWindow& a, const TimeWindow& b) {
+  const auto before = [](const TimeWindow& a, const TimeWindow& b) {
     return a.start < b.start || (a.start == b.start && a.end < b.end);
-  });
+  };
+  // Windows that compare equal are the same value, so an unstable sort gives the same order.
+  // Lists that come sorted (the windows of rules in time order, or windows normalised before)
+  // skip it: a long range of them would cost a sort of every window for nothing.
+  if (!std::is_sorted(windows.begin(), windows.end(), before)) {
+    std::sort(windows.begin(), windows.end(), before);
+  }
 }
 
 std::vector<TimeWindow> normalize_windows(std::vector<TimeWindow> windows) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "engine/capacity.h"
+#include "engine/fault.h"
 #include "engine_fixtures.h"
+#include "random_calendars.h"
 
 namespace plenvora {
 namespace {
@@ -217,6 +222,140 @@ TEST(InstantQueries, AnalysisCombinesTheQueries) {
   };
   for (const PlenvoraInstantAnalysis& expected : kCases) {
     EXPECT_EQ(value_of(analyze_calendar_instant(calendar, expected.instant)), expected);
+  }
+}
+
+// ------------------------------------------------- against the timeline of the whole search range
+
+// Every answer around an instant read from the timeline of the whole search range, as the queries
+// read it before they walked out from the instant.
+struct WholeRangeAnswers {
+  std::optional<TimeWindow> open, unavailable;
+  std::optional<Instant> previous, next, nearest;
+  std::vector<PlenvoraWindowMatch> windows;
+  PlenvoraInstantAnalysis analysis;
+
+  friend bool operator==(const WholeRangeAnswers&, const WholeRangeAnswers&) = default;
+};
+
+WholeRangeAnswers whole_range_answers(const PlenvoraCalendar& calendar, const Instant& t,
+                                      std::optional<Duration> radius) {
+  const Duration r = radius.value_or(days(7));
+  const TimeWindow range{t - r, t + r};
+  const std::vector<PlenvoraStateWindow> segments =
+      build_capacity_timeline(calendar, range.start, range.end).value();
+  const std::int32_t capacity = capacity_at(calendar, t);
+  WholeRangeAnswers out{};
+  bool boundary = false;
+  for (const PlenvoraStateWindow& s : segments) {
+    if (s.window.holds(t)) {
+      (s.capacity > 0 ? out.open : out.unavailable) = s.window;
+      if ((s.capacity > 0) == (capacity > 0)) {
+        out.windows.push_back(
+            {capacity > 0 ? Kind::kAvailable : Kind::kUnavailable, s.window, capacity});
+      }
+    }
+    if (t < s.window.end && !out.next && s.window.end != range.end) out.next = s.window.end;
+    if (s.window.start < t) {
+      out.previous = s.window.start;
+      if (s.window.start == range.start) out.previous.reset();
+    }
+    boundary = boundary || s.window.start == t || s.window.end == t;
+  }
+  if (boundary) {
+    out.nearest = t;
+  } else if (out.previous && out.next) {
+    out.nearest = (*out.next - t) < (t - *out.previous) ? out.next : out.previous;
+  } else {
+    out.nearest = out.previous ? out.previous : out.next;
+  }
+  collect_matches_at(calendar, t, out.windows);
+  out.analysis = {t,           capacity, capacity > 0 ? out.open : out.unavailable,
+                  out.previous, out.next, out.windows};
+  return out;
+}
+
+WholeRangeAnswers walked_answers(const PlenvoraCalendar& calendar, const Instant& t,
+                                 std::optional<Duration> radius) {
+  return {value_of(find_current_window(calendar, t, radius, WantedState::kAvailable)),
+          value_of(find_current_window(calendar, t, radius, WantedState::kUnavailable)),
+          value_of(find_previous_transition(calendar, t, radius)),
+          value_of(find_next_transition(calendar, t, radius)),
+          value_of(find_nearest_transition(calendar, t, radius)),
+          value_of(collect_windows_at(calendar, t, radius)),
+          value_of(analyze_calendar_instant(calendar, t, radius))};
+}
+
+// Radii from one microsecond to decades over every scale, a fifth of them the default; few
+// long ones, as a calendar without change for decades is evaluated over them whole.
+std::optional<Duration> random_radius(CalendarGenerator& gen) {
+  const int scale = gen.below(20);
+  const Duration odd{gen.below(86'400), gen.below(1000)};
+  if (scale < 4) return std::nullopt;
+  if (scale < 6) return Duration{0, 1000 * (1 + gen.below(1000))};
+  if (scale < 9) return Duration::from_seconds(1 + gen.below(86'400));
+  if (scale < 14) return days(1 + gen.below(30)) + odd;
+  if (scale < 18) return days(30 + gen.below(700)) + odd;
+  if (scale < 19) return days(365 * (2 + gen.below(8))) + odd;
+  return days(365 * (10 + gen.below(21))) + odd;
+}
+
+// Instants where answers tie and change: the generator's own, leap seconds, the segment bounds
+// around the calendar's items, and the midpoints of those segments.
+Instant random_instant(CalendarGenerator& gen, const std::vector<PlenvoraStateWindow>& segments) {
+  const PlenvoraStateWindow& s = segments[gen.below(static_cast<int>(segments.size()))];
+  switch (gen.below(4)) {
+    case 0:
+      return gen.instant();
+    case 1:
+      return day_at(gen.below(21), 23, 59, 59, 1'000'000'000 + gen.below(1'000'000'000));
+    case 2:
+      return s.window.start;
+    default: {
+      const Duration half = s.window.length();
+      return s.window.start + Duration{half.seconds / 2, half.nanos / 2};
+    }
+  }
+}
+
+TEST(InstantQueries, WalkingOutAnswersAsTheWholeSearchRangeDoes) {
+  for (std::uint64_t seed = 0; seed < 250; ++seed) {
+    CalendarGenerator gen(seed);
+    const PlenvoraCalendar calendar = gen.below(5) == 0 ? gen.mostly_open() : gen.calendar();
+    const std::vector<PlenvoraStateWindow> around =
+        build_capacity_timeline(calendar, day_at(-3, 0), day_at(25, 0)).value();
+    for (int i = 0; i < 8; ++i) {
+      const Instant t = random_instant(gen, around);
+      const std::optional<Duration> radius = random_radius(gen);
+      ASSERT_EQ(walked_answers(calendar, t, radius), whole_range_answers(calendar, t, radius))
+          << "seed " << seed << " at " << t;
+    }
+  }
+}
+
+// Near the ends of the date range a search range that leaves it is the same fault, and one that
+// fits gives the same answers, overnight rules cut at the last date included.
+TEST(InstantQueries, WalkingOutAtTheEndsOfTheDateRange) {
+  for (std::uint64_t seed = 0; seed < 200; ++seed) {
+    CalendarGenerator gen(seed);
+    const PlenvoraCalendar calendar = gen.calendar();
+    const std::int32_t day = gen.below(2) == 0 ? Date::kMinDays + gen.below(4)
+                                               : Date::kMaxDays - gen.below(4);
+    const Instant t = at(Date{day}, hm(gen.below(24), 30 * gen.below(2)));
+    const std::optional<Duration> radius =
+        gen.below(4) == 0 ? std::nullopt : std::optional(hours(1 + gen.below(24 * 5)));
+    bool fits = true;
+    try {
+      (void)search_range_around(t, radius);
+    } catch (const EngineFault&) {
+      fits = false;
+    }
+    if (!fits) {
+      EXPECT_THROW(walked_answers(calendar, t, radius), EngineFault) << "seed " << seed;
+      continue;
+    }
+    ASSERT_EQ(walked_answers(calendar, t, radius), whole_range_answers(calendar, t, radius))
+        << "seed " << seed << " at " << t;
   }
 }
 
