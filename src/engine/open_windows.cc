@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/capacity.h"
+#include "engine/repeating_week.h"
 
 namespace plenvora {
 namespace {
@@ -33,6 +34,15 @@ std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& openi
     if (cursor < open.end) out.push_back({cursor, open.end});
   }
   return out;
+}
+
+// Whether the rules alone open the calendar throughout the range: they open every instant of the
+// week and no one-off item reaches into it. Such a range is one open window, found without
+// expanding the rules day by day, which over a long range would make one window a day.
+bool open_throughout(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::vector<WeekSpan>& week = working_week(calendar);
+  return week.size() == 1 && week.front() == WeekSpan{0, kWeekNanos} && range_repeats(range) &&
+         rules_decide(calendar, range);
 }
 
 }  // namespace
@@ -66,6 +76,7 @@ void extend_clipped_items(std::vector<TimeWindow>& target, const ItemIndex& inde
 
 std::vector<TimeWindow> collect_open_windows(const PlenvoraCalendar& calendar,
                                              const TimeWindow& range) {
+  if (open_throughout(calendar, range)) return {range};
   const ItemIndex& index = indexed_items(calendar);
   std::vector<TimeWindow> opening = expand_weekly_rules(calendar.open_rules, range);
   extend_clipped_items(opening, index, ItemEffect::kOpen, range);

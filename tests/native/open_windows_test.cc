@@ -4,6 +4,7 @@
 
 #include "engine/capacity.h"
 #include "engine_fixtures.h"
+#include "plain_evaluation.h"
 
 namespace plenvora {
 namespace {
@@ -160,6 +161,49 @@ TEST(CollectOpenWindows, Cases) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(collect_open_windows(c.calendar, c.range), c.expected) << c.name;
+  }
+}
+
+// Rules that open every instant of the week, with and without what keeps them from deciding a
+// range alone, over ranges that repeat and ranges at the ends of the date range that do not:
+// the same open windows as the plain evaluation.
+TEST(CollectOpenWindows, RulesOpenEveryInstantOfTheWeek) {
+  auto always_open = [] {
+    PlenvoraCalendar c;
+    for (std::uint8_t day = 0; day <= 6; ++day) {
+      c.open_rules.push_back({day, hm(0), hm(12)});
+      c.open_rules.push_back({day, hm(12), hm(0)});  // overnight, to the next midnight
+    }
+    return c;
+  };
+  PlenvoraCalendar with_break = always_open();
+  with_break.break_rules.push_back({3, hm(12), hm(13)});
+  PlenvoraCalendar with_holiday = always_open();
+  with_holiday.closed_windows.push_back({day_at(40, 0), day_at(41, 0)});
+  PlenvoraCalendar with_entry = always_open();
+  with_entry.entries.push_back({"cap", {day_at(3, 9), day_at(3, 17)}, 2, kEntryCapacity});
+  const Date first = Date{Date::kMinDays};
+  const Date last = Date{Date::kMaxDays};
+  const TimeWindow ranges[] = {
+      {day_at(0, 6), day_at(400, 18)},
+      {day_at(50, 0), day_at(60, 0)},  // beyond the holiday and the entry
+      {at(first, hm(0)), at(Date{first.days + 20}, hm(3))},
+      {at(Date{last.days - 20}, hm(3)), at(last, {kSecondsPerDay - 1, 999'999'999})},
+  };
+  const struct {
+    const char* name;
+    PlenvoraCalendar calendar;
+  } kCases[] = {
+      {"always open", always_open()},
+      {"a weekly break", with_break},
+      {"a holiday", with_holiday},
+      {"a capacity entry", with_entry},
+  };
+  for (const auto& c : kCases) {
+    for (const TimeWindow& range : ranges) {
+      EXPECT_EQ(collect_open_windows(c.calendar, range), plain_windows(c.calendar, range, 1))
+          << c.name << " from day " << range.start.date.days;
+    }
   }
 }
 
