@@ -11,11 +11,13 @@ calendar = (
 text = calendar.ToJson(indented=True)
 print(text)
 
-# Reading the text back gives the same calendar, in the same order, in either layout.
+# Reading the text back, in either layout, gives a calendar of the same items in the
+# same order: it writes the same text.
 copy = PlenvoraCalendar.FromJson(text)
 print(copy.ToJson() == calendar.ToJson(), copy.OpenRules[0].Start, copy.ClosedWindows)
 
-# A definition keeps the document as read; turning it into a calendar checks the values.
+# A definition keeps the document as read; making a calendar of it checks its days,
+# ends, capacities and ids.
 definition = PlenvoraDefinition.FromJson(text.replace('"day": 6', '"day": 9'))
 try:
     definition.ToCalendar()

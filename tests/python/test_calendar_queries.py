@@ -223,6 +223,21 @@ def test_empty_and_inverted_ranges(name):
         method(T, T - HOUR)
 
 
+# A search end before an open start: the searches find nothing, and an addition of nothing
+# needs no search at all.
+@pytest.mark.parametrize("call, answer", [
+    (lambda c, until: c.GetNextOpenTime(T, until), None),
+    (lambda c, until: c.At(T).GetNextOpenTime(until), None),
+    (lambda c, until: c.FindFirstSlot(T, HOUR, 1, until), None),
+    (lambda c, until: c.FindFirstSlot(T, timedelta(0), 1, until), None),
+    (lambda c, until: c.AddWorkDuration(T, timedelta(0), until), T),
+    (lambda c, until: c.At(T).AddWorkDuration(timedelta(0), until), T),
+    (lambda c, until: c.TraceWorkDuration(T, timedelta(0), until).Result, T),
+])
+def test_search_end_before_the_start(call, answer):
+    assert call(office(), T - HOUR) == answer
+
+
 def test_capacity_windows_test_the_minimum_before_the_range():
     with pytest.raises(ValueError, match=r"^Required capacity must be positive\.$"):
         office().GetCapacityWindows(T, T - HOUR, 0)
