@@ -1,5 +1,5 @@
 import re
-from datetime import date, datetime, time, timezone
+from datetime import date, datetime, time, timedelta, timezone
 
 import pytest
 from plenvora import PlenvoraCalendar
@@ -19,6 +19,8 @@ T8, T12, T13, T17 = time(8), time(12), time(13), time(17)
 D1, D2 = datetime(2024, 3, 4, 8), datetime(2024, 3, 4, 17)
 DAY = date(2024, 12, 31)
 HOLIDAY = (datetime(2024, 12, 31), datetime(2025, 1, 1))
+# An aware datetime given for a date stands for its own date, not the date in UTC (1 January).
+EVENING_IN_NEW_YORK = datetime(2024, 12, 31, 23, tzinfo=timezone(timedelta(hours=-5)))
 WEEKDAYS_8_17 = [(d, T8, T17) for d in (1, 2, 3, 4, 5)]
 
 CLEAR_MEMBERS = {
@@ -94,6 +96,8 @@ EDITS = [
     ("AddHoliday", (datetime(2024, 12, 31, 15, 30),), "ClosedWindows", [HOLIDAY]),
     ("Close", (DAY,), "ClosedWindows", [HOLIDAY]),
     ("Close", (datetime(2024, 12, 31, 23, 59),), "ClosedWindows", [HOLIDAY]),
+    ("AddHoliday", (EVENING_IN_NEW_YORK,), "ClosedWindows", [HOLIDAY]),
+    ("Close", (EVENING_IN_NEW_YORK,), "ClosedWindows", [HOLIDAY]),
     ("Close", (D1, D2), "ClosedWindows", [(D1, D2)]),
     ("AddCapacityOverride", (D1, D1, 0), "CapacityOverrides", [(D1, D1, 0)]),
     ("SetOpenWindow", (" a ", D1, D2), "Entries", [(" a ", 0, D1, D2, 0)]),
@@ -148,6 +152,13 @@ ERRORS = [
     ("Close", (DAY, DAY), {}, TypeError, "'date' object cannot be cast as 'datetime'"),
     ("Close", (5,), {}, TypeError, "'int' object cannot be cast as 'date'"),
     ("Close", (D2, D1), {}, ValueError, END_BEFORE_START),
+    ("Open", (D2, D1), {}, ValueError, END_BEFORE_START),
+    ("AddClosedWindow", (D2, D1), {}, ValueError, END_BEFORE_START),
+    ("AddDowntime", (D2, D1), {}, ValueError, END_BEFORE_START),
+    ("Down", (D2, D1), {}, ValueError, END_BEFORE_START),
+    ("SetOpenWindow", ("x", D2, D1), {}, ValueError, END_BEFORE_START),
+    ("SetCapacityWindow", ("x", D2, D1, 1), {}, ValueError, END_BEFORE_START),
+    ("Capacity", (D2, D1, 1), {}, ValueError, END_BEFORE_START),
     ("Capacity", (), {}, ValueError, "Capacity expects 1 or 3 arguments."),
     ("Capacity", (1, 2), {}, ValueError, "Capacity expects 1 or 3 arguments."),
     ("Capacity", (D1, D2, 1, 2), {}, ValueError, "Capacity expects 1 or 3 arguments."),

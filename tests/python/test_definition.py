@@ -160,6 +160,29 @@ def test_duplicate_ids_collapse_when_a_calendar_is_built():
     assert [(e.Id, e.Kind) for e in PlenvoraCalendar.FromJson(text).Entries] == [("a", 2)]
 
 
+def answers(calendar):
+    """The answers around Monday 2024-01-01 10:00 to 12:00, where the entries below lie."""
+    day, ten = datetime(2024, 1, 1), datetime(2024, 1, 1, 10, 30)
+    timeline = calendar.Compile(day, day + timedelta(days=1))
+    return (calendar.CanWork(ten), calendar.GetCapacityAt(ten), calendar.GetWindowsAt(ten),
+            calendar.GetStateWindows(day, day + timedelta(days=1)),
+            timeline.Analyze(ten, includeMatches=True).Matches, timeline.GetCapacityAt(ten))
+
+
+# A kind outside 0 to 2 is kept and written back, and no question reads the entry: a closure
+# with a mistyped kind stops closing.
+@pytest.mark.parametrize("kind", [3, 11, 255])
+def test_an_entry_of_another_kind_takes_no_part(kind):
+    entry = ('{{"id":"x","kind":{},"start":"2024-01-01T10:00:00","end":"2024-01-01T12:00:00",'
+             '"capacity":5}}')
+    text = MONDAY_COMPACT.replace('"entries":[]', f'"entries":[{entry.format(kind)}]')
+    calendar = PlenvoraCalendar.FromJson(text)
+    assert calendar.ToJson() == text and calendar.Entries[0].Kind == kind
+    assert answers(calendar) == answers(PlenvoraCalendar.FromJson(MONDAY_COMPACT))
+    closing = PlenvoraCalendar.FromJson(text.replace(f'"kind":{kind}', '"kind":1'))
+    assert answers(closing) != answers(calendar)
+
+
 ERRORS = [
     (lambda: PlenvoraDefinition(), TypeError, "cannot create 'plenvora.PlenvoraDefinition' instances"),
     (lambda: PlenvoraDefinition.FromJson(""), ValueError, "JSON cannot be empty."),

@@ -97,6 +97,25 @@ def test_searches_near_the_ends_answer_or_fail_cleanly(call):
     assert calendar.SetDefaultCapacity(2) is calendar
 
 
+# The questions around an instant find closed time reaching past the years of a datetime: a
+# transition there raises when it is answered, a window only when its bound is read.
+@pytest.mark.parametrize("call, year", [
+    (lambda c: c.GetPreviousTransitionTime(LOW), 0),
+    (lambda c: c.At(LOW).GetPreviousTransitionTime(), 0),
+    (lambda c: c.Analyze(LOW).PreviousTransition, 0),
+    (lambda c: c.GetCurrentUnavailableWindow(LOW).Start, 0),
+    (lambda c: c.At(LOW).GetWindows()[0].Window.Start, 0),
+    (lambda c: c.GetNextTransitionTime(HIGH), 10000),
+    (lambda c: c.At(HIGH).GetNextTransitionTime(), 10000),
+    (lambda c: c.Analyze(HIGH).CurrentWindow.End, 10000),
+    (lambda c: c.GetWindowsAt(HIGH)[0].Window.End, 10000),
+])
+def test_questions_around_an_instant_near_the_ends(call, year):
+    weekdays = p.PlenvoraCalendar.Weekdays(dt.time(9), dt.time(17))
+    with pytest.raises(ValueError, match=f"^year {year} is out of range$"):
+        call(weekdays)
+
+
 def test_working_time_over_the_whole_range():
     calendar = p.PlenvoraCalendar.Window(LOW, HIGH)
     assert calendar.GetWorkingDuration(LOW, HIGH) == HIGH - LOW
