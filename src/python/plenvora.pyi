@@ -2041,8 +2041,8 @@ class PlenvoraCalendar:
             step per uninterrupted stretch of capacity 1 or more (whatever its value), the
             durations adding up to the requested one. The first step starts at start when work
             is possible there, the last ends at the result, and a stretch that runs across a
-            7-day mark after start (start + 7 days, + 14 days, ...) gives two touching steps,
-            split at the mark, when time is still taken after it.
+            7-day mark after start (start + 7 days, start + 14 days and so on) gives two
+            touching steps, split at the mark, when time is still taken after it.
 
         Raises
         ------
@@ -3034,9 +3034,9 @@ class PlenvoraPointQuery:
             Its Result is what ``AddWorkDuration`` answers; its Steps are the working time
             taken in time order (none for a zero duration), one step per uninterrupted stretch
             of capacity 1 or more. The first step starts at the instant when work is possible
-            there, and a stretch that runs across a 7-day mark after the instant (+ 7 days,
-            + 14 days, ...) gives two touching steps, split at the mark, when time is still
-            taken after it.
+            there, and a stretch that runs across a 7-day mark after the instant (7 days, 14
+            days and so on after it) gives two touching steps, split at the mark, when time is
+            still taken after it.
 
         Raises
         ------
@@ -3991,8 +3991,8 @@ class WorkingTimeTraceStep:
 
         s is where the stretch begins, except that the first step begins at the addition's
         start when work is possible there, and a step begins at a 7-day mark after the start
-        (start + 7 days, + 14 days, ...) when the stretch runs across the mark and time is
-        still taken after it.
+        (start + 7 days, start + 14 days and so on) when the stretch runs across the mark and
+        time is still taken after it.
         """
     window = Window
     @property
