@@ -659,9 +659,10 @@ class PlenvoraCalendar:
     def Compile(self, start: datetime, end: datetime) -> PlenvoraTimeline:
         """The calendar evaluated once over [start, end), for fast repeated questions there.
 
-        The timeline holds a copy of the calendar and its capacity segments over the range: it
-        answers by lookup, only inside the range, and later edits of this calendar do not
-        reach it. A composite compiles like a simple calendar.
+        The timeline holds a copy of the calendar and its capacity segments over the range (the
+        spans over which the capacity does not change): it answers by lookup, only inside the
+        range, and later edits of this calendar do not reach it. A composite compiles like a
+        simple calendar.
 
         Parameters
         ----------
@@ -842,8 +843,10 @@ class PlenvoraCalendar:
     ) -> PlenvoraTimelineAnalysis:
         """The capacity segments of the range [instant, end), with its working duration.
 
-        This form is chosen when end is a naive ``datetime.datetime``; with any other end the
-        call analyses the one instant (the other form).
+        A capacity segment is a span over which the capacity does not change, so neighbouring
+        segments differ in capacity. This form is chosen when end is a naive
+        ``datetime.datetime``; with any other end the call analyses the one instant (the other
+        form).
 
         Parameters
         ----------
@@ -1851,6 +1854,8 @@ class PlenvoraCalendar:
             be cast as 'datetime'" for an int (naming no argument); when minimumCapacity is not
             an integer, "argument 'minimumCapacity': 'str' object cannot be interpreted as an
             integer" for a str.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
 
         Examples
         --------
@@ -1889,6 +1894,8 @@ class PlenvoraCalendar:
             without tzinfo" for a datetime with a tzinfo (naming no argument); when
             minimumCapacity is not an integer, "argument 'minimumCapacity': 'str' object
             cannot be interpreted as an integer" for a str.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
 
         Examples
         --------
@@ -2189,6 +2196,8 @@ class PlenvoraCalendar:
         TypeError
             When an argument has the wrong type, for example "argument 'minimumCapacity':
             'NoneType' object cannot be interpreted as an integer" for None.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     get_capacity_windows = GetCapacityWindows
     def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
@@ -2545,6 +2554,8 @@ class PlenvoraCalendar:
         TypeError
             When another argument has the wrong type, for example "argument
             'minimumCapacity': 'NoneType' object cannot be interpreted as an integer" for None.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
 
         Examples
         --------
@@ -3109,6 +3120,8 @@ class PlenvoraRangeQuery:
     def GetStateWindows(self) -> list[PlenvoraStateWindow]:
         """Every capacity segment of the range, those without work included.
 
+        A capacity segment is a span over which the capacity does not change.
+
         Returns
         -------
         list of PlenvoraStateWindow
@@ -3123,6 +3136,8 @@ class PlenvoraRangeQuery:
     get_state_windows = GetStateWindows
     def Analyze(self) -> PlenvoraTimelineAnalysis:
         """The capacity segments of the range and its working duration.
+
+        A capacity segment is a span over which the capacity does not change.
 
         Returns
         -------
@@ -3279,7 +3294,9 @@ class PlenvoraTimeline:
     instant asked about must lie in ``Window`` (its start included, its end not), else
     ValueError "Timestamp is outside the compiled timeline."; every range must lie inside it
     (touching either end is inside), else ValueError "Range is outside the compiled timeline.".
-    Searches end at the timeline's end. The class cannot be called.
+    Searches end at the timeline's end. The class cannot be called. Compiling evaluates the
+    calendar once into compiled segments, the spans over which its capacity does not change,
+    and every answer is read from them.
 
     Examples
     --------
@@ -3307,7 +3324,8 @@ class PlenvoraTimeline:
         Returns
         -------
         int
-            The capacity of the compiled segment that holds the instant; 0 means no work.
+            The capacity of the compiled segment (the span of one capacity that ``Compile``
+            evaluated) that holds the instant; 0 means no work.
 
         Raises
         ------
@@ -3926,7 +3944,8 @@ class PlenvoraWindowMatch:
     kind = Kind
     @property
     def Window(self) -> TimeWindow:
-        """The state's segment, cut at the search range, or the item's window.
+        """For the state, the span around the instant over which the capacity does not change,
+        cut at the search range; for an item, the item's window.
 
         A weekly rule's window is the one it opened on its own day, so an overnight rule seen
         after midnight shows the window that began the evening before.

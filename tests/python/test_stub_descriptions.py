@@ -134,6 +134,7 @@ MONDAY = datetime(2024, 1, 8)
 TEN = MONDAY + Hours(10)
 YEAR_0 = Raised(ValueError, "year 0 is out of range")
 YEAR_10000 = Raised(ValueError, "year 10000 is out of range")
+WIDE_TEXT = "Python int too large to convert to C long"  # an int outside 32 bits
 FIRST_MONDAY = datetime(1, 1, 1, 3)  # 1 January of year 1 is a Monday
 LAST_FRIDAY = datetime(9999, 12, 31, 18)  # and 31 December 9999 a Friday
 COMPILED = (datetime(2024, 1, 1), datetime(2024, 2, 1))
@@ -263,13 +264,13 @@ STATEMENTS = [
      lambda c: PlenvoraTimelineBatch([c.Compile(*COMPILED)] * 2).Count, 2),
     ("PlenvoraCalendar.AddOpenRule", "\"Python int too large to convert to C long\"",
      lambda c: c.AddOpenRule(2**40, time(9), time(17)),
-     Raised(OverflowError, "Python int too large to convert to C long")),
+     Raised(OverflowError, WIDE_TEXT)),
     ("PlenvoraCalendar.AddBreakRule", "\"Python int too large to convert to C long\"",
      lambda c: c.AddBreakRule(-2**40, time(9), time(17)),
-     Raised(OverflowError, "Python int too large to convert to C long")),
+     Raised(OverflowError, WIDE_TEXT)),
     ("PlenvoraWeeklyRule.__new__", "\"Python int too large to convert to C long\"",
      lambda c: PlenvoraWeeklyRule(2**40, time(9), time(17)),
-     Raised(OverflowError, "Python int too large to convert to C long")),
+     Raised(OverflowError, WIDE_TEXT)),
     ("Hours", "\"int too big to convert\"", lambda c: Hours(2**63),
      Raised(OverflowError, "int too big to convert")),
     ("Hours", "up to the 64-bit bound", lambda c: Hours(2**63 - 1),
@@ -282,21 +283,32 @@ STATEMENTS = [
      lambda c: c.At(TEN).Analyze(timedelta(days=999_999_999)),
      Raised("PlenvoraFault", "subtracting a duration from a date-time overflowed")),
 ]
-MINIMUM_TEXT = "argument 'minimumCapacity': 'str' object cannot be interpreted as an integer"
-STATEMENTS += [
-    (name, MINIMUM_TEXT, call, Raised(TypeError, MINIMUM_TEXT)) for name, call in [
-        ("PlenvoraPointQuery.HasCapacity", lambda c: c.At(TEN).HasCapacity("2")),
-        ("PlenvoraRangeQuery.HasCapacity", lambda c: c.Between(TEN, TEN).HasCapacity("2")),
-        ("PlenvoraRangeQuery.GetCapacityWindows",
-         lambda c: c.Between(TEN, TEN).GetCapacityWindows("2")),
-        ("PlenvoraRangeQuery.FindFirstSlot",
-         lambda c: c.Between(TEN, TEN).FindFirstSlot(Hours(1), "2")),
-        ("PlenvoraTimeline.GetCapacityWindows",
-         lambda c: c.Compile(*COMPILED).GetCapacityWindows(TEN, TEN, "2")),
-        ("PlenvoraTimeline.FindFirstSlot",
-         lambda c: c.Compile(*COMPILED).FindFirstSlot(TEN, Hours(1), "2")),
-    ]
+ASKED_WITH_A_MINIMUM = [  # (member, call with a minimum, the wrong value its description shows)
+    ("PlenvoraCalendar.HasCapacity", lambda c, minimum: c.HasCapacity(TEN, minimum), "2"),
+    ("PlenvoraCalendar.GetCapacityWindows",
+     lambda c, minimum: c.GetCapacityWindows(TEN, TEN, minimum), None),
+    ("PlenvoraCalendar.FindFirstSlot",
+     lambda c, minimum: c.FindFirstSlot(TEN, Hours(1), minimum), None),
+    ("PlenvoraPointQuery.HasCapacity", lambda c, minimum: c.At(TEN).HasCapacity(minimum), "2"),
+    ("PlenvoraRangeQuery.HasCapacity",
+     lambda c, minimum: c.Between(TEN, TEN).HasCapacity(minimum), "2"),
+    ("PlenvoraRangeQuery.GetCapacityWindows",
+     lambda c, minimum: c.Between(TEN, TEN).GetCapacityWindows(minimum), "2"),
+    ("PlenvoraRangeQuery.FindFirstSlot",
+     lambda c, minimum: c.Between(TEN, TEN).FindFirstSlot(Hours(1), minimum), "2"),
+    ("PlenvoraTimeline.GetCapacityWindows",
+     lambda c, minimum: c.Compile(*COMPILED).GetCapacityWindows(TEN, TEN, minimum), "2"),
+    ("PlenvoraTimeline.FindFirstSlot",
+     lambda c, minimum: c.Compile(*COMPILED).FindFirstSlot(TEN, Hours(1), minimum), "2"),
 ]
+for name, ask, wrong in ASKED_WITH_A_MINIMUM:
+    text = (f"argument 'minimumCapacity': '{type(wrong).__name__}' object cannot be interpreted"
+            " as an integer")
+    STATEMENTS += [
+        (name, text, lambda c, ask=ask, wrong=wrong: ask(c, wrong), Raised(TypeError, text)),
+        (name, "For a minimumCapacity outside the signed 32-bit range.",
+         lambda c, ask=ask: ask(c, 2**40), Raised(OverflowError, WIDE_TEXT)),
+    ]
 
 
 def description(name):
