@@ -900,16 +900,16 @@ class PlenvoraCalendar:
             The instant, its ``Capacity`` and ``CanWork``, the ``CurrentWindow`` (the span
             around instant over which the capacity does not change, cut at the radius), the
             ``PreviousTransition`` and the ``NextTransition`` (the nearest changes of capacity
-            before and after instant; None when none lies within the radius) and the
-            ``Matches`` that ``GetWindowsAt`` gives. Near the ends of the years a transition
-            or window can lie before year 1 or after year 9999: the analysis is returned, and
-            reading that value raises ValueError ("year 0 is out of range", "year 10000 is out
-            of range").
+            before and after instant; None when none lies within the radius) and the ``Matches``
+            that ``GetWindowsAt`` gives.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a radius of zero or less.
+            "Search radius must be positive." for a radius of zero or less; "year 0 is out of
+            range" or "year 10000 is out of range", raised not by this call but when a
+            transition or window of the analysis is read that lies before year 1 or after year
+            9999 (possible near the ends of the years).
         AttributeError
             When the radius is not a duration, such as a str or a datetime with a tzinfo given
             as end: "'str' object has no attribute 'days'". It names no argument.
@@ -2287,22 +2287,23 @@ class PlenvoraCalendar:
         list of PlenvoraWindowMatch
             First one match for the state: Kind ``PlenvoraWindowKind.Available`` with the
             capacity at instant, or ``PlenvoraWindowKind.Unavailable`` with capacity 0, and as
-            Window the span around instant over which the capacity does not change (the
-            window of ``GetStateWindows`` that holds it), cut at the radius. Then one match
-            for each item whose window holds instant, whether it decides the answer or not (a
-            closed window over an open rule gives both): open rules, break rules, open
-            windows, closed windows (capacity 0), entries (a capacity entry with its capacity;
-            an entry of a kind other than 0, 1 and 2 is not listed) and capacity overrides
-            (with their capacity), in that order. A weekly rule's window is the one it opened
-            on its own day. For a composite the state is the composite's own, followed by the
-            items of each component in turn. Near the ends of the years a window can reach
-            before year 1 or after year 9999; reading its Start or End then raises ValueError
-            ("year 0 is out of range", "year 10000 is out of range").
+            Window the span around instant over which the capacity does not change (the window
+            of ``GetStateWindows`` that holds it), cut at the radius. Then one match for each
+            item whose window holds instant, whether it decides the answer or not (a closed
+            window over an open rule gives both): open rules, break rules, open windows, closed
+            windows (capacity 0), entries (a capacity entry with its capacity; an entry of a
+            kind other than 0, 1 and 2 is not listed) and capacity overrides (with their
+            capacity), in that order. A weekly rule's window is the one it opened on its own
+            day. For a composite the state is the composite's own, followed by the items of each
+            component in turn.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is out
+            of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2332,16 +2333,16 @@ class PlenvoraCalendar:
         Returns
         -------
         TimeWindow or None
-            The window, cut at the radius; a change of capacity ends it, even from one
-            positive capacity to another. None when no work is possible at instant. Near the
-            ends of the years the window can reach before year 1 or after year 9999: it is
-            returned, and reading its Start or End raises ValueError ("year 0 is out of
-            range", "year 10000 is out of range").
+            The window, cut at the radius; a change of capacity ends it, even from one positive
+            capacity to another. None when no work is possible at instant.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is out
+            of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2372,15 +2373,15 @@ class PlenvoraCalendar:
         -------
         TimeWindow or None
             The window, cut at the radius: on a calendar that never works, [instant - radius,
-            instant + radius). None when work is possible at instant. Near the ends of the
-            years the window can reach before year 1 or after year 9999: it is returned, and
-            reading its Start or End raises ValueError ("year 0 is out of range", "year 10000
-            is out of range").
+            instant + radius). None when work is possible at instant.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is out
+            of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2534,20 +2535,20 @@ class PlenvoraCalendar:
         Returns
         -------
         TimeWindow or None
-            The window [s, s + duration) with the earliest s at or after start: s is start or
-            an instant at which the capacity rises to the minimum, and the window ends at or
-            before the search end. For a zero duration it is the empty window at the first
-            instant with enough capacity. None when no window fits before the search end, and
-            whenever searchUntil is not after start: with searchUntil equal to start even a
-            zero duration at an open instant gives None. Near the end of the year 9999 the
-            window is returned, and reading its Start or End raises ValueError "year 10000 is
-            out of range".
+            The window [s, s + duration) with the earliest s at or after start: s is start or an
+            instant at which the capacity rises to the minimum, and the window ends at or before
+            the search end. For a zero duration it is the empty window at the first instant with
+            enough capacity. None when no window fits before the search end, and whenever
+            searchUntil is not after start: with searchUntil equal to start even a zero duration
+            at an open instant gives None.
 
         Raises
         ------
         ValueError
             "Duration cannot be negative." for a negative duration (tested first); "Required
-            capacity must be positive." for a minimumCapacity below 1.
+            capacity must be positive." for a minimumCapacity below 1; "year 10000 is out of
+            range", raised not by this call but when the Start or End of the window is read, for
+            a window that ends after the year 9999.
         AttributeError
             When duration is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2760,17 +2761,17 @@ class PlenvoraPointQuery:
         -------
         PlenvoraInstantAnalysis
             The capacity at the instant; its state window, the span around it over which the
-            capacity does not change, cut at the radius; the transitions, the nearest changes
-            of capacity before and after it within the radius (None where there is none); and
-            the matches of ``GetWindows``. Near the ends of the years a transition or window
-            can lie before year 1 or after year 9999: the analysis is returned, and reading
-            that value raises ValueError ("year 0 is out of range", "year 10000 is out of
-            range").
+            capacity does not change, cut at the radius; the transitions, the nearest changes of
+            capacity before and after it within the radius (None where there is none); and the
+            matches of ``GetWindows``.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0 is
+            out of range" or "year 10000 is out of range", raised not by this call but when a
+            transition or window of the analysis is read that lies before year 1 or after year
+            9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
         BaseException
@@ -2830,15 +2831,15 @@ class PlenvoraPointQuery:
         TimeWindow or None
             The span around the instant over which the capacity stays the same value above 0,
             cut at the radius: a change to another capacity ends it, even to another one above
-            0. None when the capacity at the instant is 0. Near the ends of the years the
-            window can reach before year 1 or after year 9999: it is returned, and reading its
-            Start or End raises ValueError ("year 0 is out of range", "year 10000 is out of
-            range").
+            0. None when the capacity at the instant is 0.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0 is
+            out of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
         BaseException
@@ -2861,15 +2862,16 @@ class PlenvoraPointQuery:
         Returns
         -------
         TimeWindow or None
-            The span of capacity 0 that holds the instant, cut at the radius; None when work
-            is possible at the instant. Near the ends of the years the window can reach before
-            year 1 or after year 9999: it is returned, and reading its Start or End raises
-            ValueError ("year 0 is out of range", "year 10000 is out of range").
+            The span of capacity 0 that holds the instant, cut at the radius; None when work is
+            possible at the instant.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0 is
+            out of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
         BaseException

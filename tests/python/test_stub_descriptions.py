@@ -135,6 +135,9 @@ TEN = MONDAY + Hours(10)
 YEAR_0 = Raised(ValueError, "year 0 is out of range")
 YEAR_10000 = Raised(ValueError, "year 10000 is out of range")
 WIDE_TEXT = "Python int too large to convert to C long"  # an int outside 32 bits
+WINDOW_READ = "raised not by this call but when the Start or End of a window it returns is read"
+ANALYSIS_READ = ("raised not by this call but when a transition or window of the analysis is"
+                 " read")
 FIRST_MONDAY = datetime(1, 1, 1, 3)  # 1 January of year 1 is a Monday
 LAST_FRIDAY = datetime(9999, 12, 31, 18)  # and 31 December 9999 a Friday
 COMPILED = (datetime(2024, 1, 1), datetime(2024, 2, 1))
@@ -204,7 +207,8 @@ STATEMENTS = [
     ("PlenvoraRangeQuery.FindFirstSlot",
      "for an empty or inverted range (also for a zero duration)",
      lambda c: c.Between(TEN, TEN).FindFirstSlot(timedelta(0)), None),
-    ("PlenvoraCalendar.FindFirstSlot", "reading its Start or End raises ValueError \"year 10000",
+    ("PlenvoraCalendar.FindFirstSlot",
+     "raised not by this call but when the Start or End of the window is read",
      lambda c: c.FindFirstSlot(LAST_FRIDAY, Hours(2)).Start, YEAR_10000),
     ("PlenvoraCalendar.TraceWorkDuration", "raised not by this call but when ``Result`` is read",
      lambda c: c.TraceWorkDuration(LAST_FRIDAY, Hours(2)).Result, YEAR_10000),
@@ -235,22 +239,22 @@ STATEMENTS = [
      lambda c: c.At(LAST_FRIDAY).GetNextTransitionTime(), YEAR_10000),
     ("PlenvoraPointQuery.GetNearestTransitionTime", "\"year 0 is out of range\" or \"year 10000",
      lambda c: after_midnight().At(datetime(1, 1, 1, 0, 30)).GetNearestTransitionTime(), YEAR_0),
-    ("PlenvoraCalendar.GetCurrentUnavailableWindow", "reading its Start or End raises ValueError",
+    ("PlenvoraCalendar.GetCurrentUnavailableWindow", WINDOW_READ,
      lambda c: c.GetCurrentUnavailableWindow(FIRST_MONDAY).Start, YEAR_0),
-    ("PlenvoraCalendar.GetCurrentOpenWindow", "reading its Start or End raises ValueError",
+    ("PlenvoraCalendar.GetCurrentOpenWindow", WINDOW_READ,
      lambda c: nights().GetCurrentOpenWindow(datetime(9999, 12, 31, 23)).End, YEAR_10000),
-    ("PlenvoraPointQuery.GetCurrentUnavailableWindow", "reading its Start or End raises ValueError",
+    ("PlenvoraPointQuery.GetCurrentUnavailableWindow", WINDOW_READ,
      lambda c: c.At(FIRST_MONDAY).GetCurrentUnavailableWindow().Start, YEAR_0),
-    ("PlenvoraPointQuery.GetCurrentOpenWindow", "reading its Start or End raises ValueError",
+    ("PlenvoraPointQuery.GetCurrentOpenWindow", WINDOW_READ,
      lambda c: nights().At(datetime(9999, 12, 31, 23)).GetCurrentOpenWindow().End, YEAR_10000),
-    ("PlenvoraCalendar.GetWindowsAt", "reading its Start or End then raises ValueError",
+    ("PlenvoraCalendar.GetWindowsAt", WINDOW_READ,
      lambda c: c.GetWindowsAt(FIRST_MONDAY)[0].Window.Start, YEAR_0),
     ("PlenvoraPointQuery.GetWindows", "the components' own states are not listed",
      lambda c: [match.Kind for match in c.And(c).At(TEN).GetWindows()],
      [PlenvoraWindowKind.Available, PlenvoraWindowKind.OpenRule, PlenvoraWindowKind.OpenRule]),
-    ("PlenvoraCalendar.Analyze#2", "the analysis is returned, and reading that value raises",
+    ("PlenvoraCalendar.Analyze#2", ANALYSIS_READ,
      lambda c: c.Analyze(FIRST_MONDAY).PreviousTransition, YEAR_0),
-    ("PlenvoraPointQuery.Analyze", "the analysis is returned, and reading that value raises",
+    ("PlenvoraPointQuery.Analyze", ANALYSIS_READ,
      lambda c: c.At(LAST_FRIDAY).Analyze().NextTransition, YEAR_10000),
     ("PlenvoraInstantAnalysis.PreviousTransition", "\"year 0 is out of range\"",
      lambda c: c.At(FIRST_MONDAY).Analyze().PreviousTransition, YEAR_0),
