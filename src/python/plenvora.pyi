@@ -85,7 +85,10 @@ class DayOfWeek:
 class PlenvoraEntryKind:
     """Kinds of entries addressed by id (plain ints): the ``Kind`` of a ``PlenvoraEntry``.
 
-    Each constant also has an UPPER_CASE alias (``PlenvoraEntryKind.OPEN``).
+    Each constant also has an UPPER_CASE alias (``PlenvoraEntryKind.OPEN``). Only these three
+    kinds act. JSON text (``FromJson``) may give an entry any kind from 3 to 255: such an entry
+    is read, kept and written back, and every question ignores it, so a stored closure whose
+    kind is mistyped silently stops closing.
     """
 
     Open: Final = 0
@@ -165,11 +168,20 @@ class TimeWindow:
 
     @property
     def Start(self) -> datetime:
-        """The first instant of the window, included."""
+        """The first instant of the window, included.
+
+        A window that the module made near the ends of the years can start before year 1;
+        reading its Start then raises ValueError ("year 0 is out of range" for year 0).
+        """
     start = Start
     @property
     def End(self) -> datetime:
-        """The end of the window, not included."""
+        """The end of the window, not included.
+
+        A window that the module made near the ends of the years can end after year 9999 (a
+        holiday on 31 December 9999 ends on 1 January 10000); reading its End then raises
+        ValueError ("year 10000 is out of range" for year 10000).
+        """
     end = End
     @property
     def Duration(self) -> timedelta:
@@ -273,10 +285,12 @@ class PlenvoraWeeklyRule:
             "Day must be in DayOfWeek range 0..6." for a day from 7 to 255 (checked first);
             "Start and end cannot be the same time." when start equals end.
         OverflowError
-            "out of range integral type conversion attempted" for a day below 0 or above 255.
+            "out of range integral type conversion attempted" for a day below 0 or above 255;
+            "Python int too large to convert to C long" for one outside the 32-bit range.
         TypeError
-            When start or end is not a ``datetime.time``
-            ("argument 'end': 'int' object cannot be cast as 'time'").
+            When day is not an integer ("argument 'day': 'str' object cannot be interpreted
+            as an integer"), or start or end is not a ``datetime.time`` ("argument 'end':
+            'int' object cannot be cast as 'time'").
         """
 
     @property
@@ -302,9 +316,11 @@ class PlenvoraWeeklyRule:
         Returns
         -------
         bool
-            True on the rule's day from Start up to, not including, End; an overnight rule
-            also covers the next day before End. The early morning of the rule's own day
-            belongs to the previous day's rule and is not covered.
+            For a rule whose Start is before its End: True on the rule's Day from Start up
+            to, not including, End. For an overnight rule (Start after End): True on Day from
+            Start to midnight, and on the next day from midnight up to, not including, End;
+            on Day itself the time before End is not covered (that part of the night belongs
+            to a rule of the day before).
 
         Raises
         ------
@@ -320,7 +336,7 @@ class PlenvoraWeeklyRule:
         ----------
         date : datetime.date
             The date on which the window starts; of a ``datetime.datetime`` only the date
-            counts. Its weekday is not compared with Day.
+            counts (its time and any ``tzinfo`` are not read). Its weekday is not compared with Day.
 
         Returns
         -------
@@ -355,7 +371,7 @@ class PlenvoraCapacityWindow:
 
 @final
 class PlenvoraEntry:
-    """An entry of a calendar, addressed by its text id; Kind is a PlenvoraEntryKind number.
+    """An entry of a calendar, addressed by its text id; Kind says what it does.
 
     Read-only copies returned by ``GetEntry`` and ``Entries``; the class cannot be called.
     """
@@ -366,7 +382,13 @@ class PlenvoraEntry:
     id = Id
     @property
     def Kind(self) -> int:
-        """The kind as a plain int, 0 open, 1 closed or 2 capacity (``PlenvoraEntryKind``)."""
+        """The kind as a plain int: 0 open, 1 closed or 2 capacity (``PlenvoraEntryKind``).
+
+        An entry read from JSON text may have any kind from 3 to 255. It is kept and written
+        back, but every question ignores it: it neither opens, closes nor sets a capacity, and
+        ``GetWindowsAt`` does not list it. A closure stored with a mistyped kind silently stops
+        closing.
+        """
     kind = Kind
     @property
     def Window(self) -> TimeWindow:
@@ -374,7 +396,7 @@ class PlenvoraEntry:
     window = Window
     @property
     def Capacity(self) -> int:
-        """The capacity of a capacity entry; stored but not used for open and closed entries."""
+        """The capacity of a capacity entry; stored but not used for entries of other kinds."""
     capacity = Capacity
 
 @final
@@ -386,11 +408,13 @@ class PlenvoraCalendar:
     wins over an opening one. Where the calendar is open its capacity is the default capacity,
     unless a capacity override or a capacity entry covers the instant: then the override added
     last applies, and a covering capacity entry wins over every override. Opening items never
-    add up: two open rules over the same hours still give capacity 1. Capacity 0 means that no
-    work is possible.
+    add up: two open rules over the same hours still give the default capacity, not twice it.
+    Capacity 0 means that no work is possible.
 
-    Instants are naive ``datetime.datetime`` values; a datetime that carries a ``tzinfo`` is
-    refused with TypeError, while a ``datetime.time`` with one is accepted and its zone dropped.
+    Instants are naive ``datetime.datetime`` values: where an instant is expected, a datetime
+    that carries a ``tzinfo`` is refused with TypeError. Where a date is expected
+    (``AddHoliday``, ``Close`` with one argument) any datetime, aware or not, gives its date,
+    and a ``datetime.time`` with a ``tzinfo`` is accepted and its zone dropped.
     Every range is half-open: ``[start, end)`` holds its start and not its end. Methods that
     change the calendar return the calendar itself, so calls chain (``RemoveEntry`` answers a
     bool instead).
@@ -635,9 +659,10 @@ class PlenvoraCalendar:
     def Compile(self, start: datetime, end: datetime) -> PlenvoraTimeline:
         """The calendar evaluated once over [start, end), for fast repeated questions there.
 
-        The timeline holds a copy of the calendar and its capacity segments over the range: it
-        answers by lookup, only inside the range, and later edits of this calendar do not
-        reach it. A composite compiles like a simple calendar.
+        The timeline holds a copy of the calendar and its capacity segments over the range (the
+        spans over which the capacity does not change): it answers by lookup, only inside the
+        range, and later edits of this calendar do not reach it. A composite compiles like a
+        simple calendar.
 
         Parameters
         ----------
@@ -679,8 +704,11 @@ class PlenvoraCalendar:
         Returns
         -------
         PlenvoraDefinition
-            A copy of the calendar's lists in their stored order and of its default capacity;
-            ``FromDefinition`` of it makes an equal calendar.
+            A copy of the calendar's lists in their stored order and of its default capacity.
+            ``FromDefinition`` of it makes a new calendar with the same lists, in the same
+            order, and the same default capacity: its ``ToJson`` text equals this calendar's.
+            (The two calendars are distinct objects, and calendars compare by identity, so
+            ``==`` between them is False.)
 
         Raises
         ------
@@ -696,7 +724,8 @@ class PlenvoraCalendar:
         ----------
         indented : bool
             False (the default) writes the text on one line without spaces; True writes one
-            member per line, indented by two spaces.
+            member per line, indented by two spaces. Accepted are True, False and NumPy's
+            bools (``numpy.True_``, ``numpy.False_``); 0, 1 and None are refused.
 
         Returns
         -------
@@ -711,8 +740,8 @@ class PlenvoraCalendar:
             "Composite calendars are query-only and cannot be serialized as one definition.
             Serialize the source calendars instead." for a composite.
         TypeError
-            When indented is not True or False, for example "argument 'indented': 'int' object
-            cannot be cast as 'bool'".
+            When indented is neither a bool nor a NumPy bool, for example "argument
+            'indented': 'int' object cannot be cast as 'bool'".
 
         Examples
         --------
@@ -774,14 +803,17 @@ class PlenvoraCalendar:
         -------
         PlenvoraCalendar
             A simple calendar with the document's lists, in order, and its default capacity.
+            Entry kinds are not checked: an entry of kind 3 to 255 is kept (``ToJson`` writes
+            it back) and every question ignores it, so a closure stored with a mistyped kind
+            silently stops closing (see the example).
 
         Raises
         ------
         ValueError
             "JSON cannot be empty." for an empty or blank text; for a text that is not such a
             document, the reader's message ending in its line and column (as in the example
-            below); and the message of the edit that refuses
-            a value, such as "Day must be in DayOfWeek range 0..6.".
+            below); and the message of the edit that refuses a value, such as "Day must be in
+            DayOfWeek range 0..6.".
         TypeError
             When json is not a str: "argument 'json': 'int' object cannot be cast as 'str'"
             for an int.
@@ -796,6 +828,13 @@ class PlenvoraCalendar:
         Traceback (most recent call last):
             ...
         ValueError: missing field `breakRules` at line 1 column 39
+        >>> stored = calendar.SetClosedWindow(
+        ...     "audit", datetime(2024, 1, 8), datetime(2024, 1, 9)).ToJson()
+        >>> mistyped = PlenvoraCalendar.FromJson(stored.replace('"kind":1', '"kind":3'))
+        >>> [(entry.Id, entry.Kind) for entry in mistyped.Entries]
+        [('audit', 3)]
+        >>> mistyped.CanWork(datetime(2024, 1, 8, 10))  # the closure no longer closes
+        True
         """
     from_json = FromJson
     @overload
@@ -804,8 +843,10 @@ class PlenvoraCalendar:
     ) -> PlenvoraTimelineAnalysis:
         """The capacity segments of the range [instant, end), with its working duration.
 
-        This form is chosen when end is a naive ``datetime.datetime``; with any other end the
-        call analyses the one instant (the other form).
+        A capacity segment is a span over which the capacity does not change, so neighbouring
+        segments differ in capacity. This form is chosen when end is a naive
+        ``datetime.datetime``; with any other end the call analyses the one instant (the other
+        form).
 
         Parameters
         ----------
@@ -856,15 +897,19 @@ class PlenvoraCalendar:
         Returns
         -------
         PlenvoraInstantAnalysis
-            The instant, its ``Capacity`` and ``CanWork``, the ``CurrentWindow`` (the capacity
-            segment that holds it, cut at the radius), the ``PreviousTransition`` and the
-            ``NextTransition`` (None when none lies within the radius) and the ``Matches`` that
-            ``GetWindowsAt`` gives.
+            The instant, its ``Capacity`` and ``CanWork``, the ``CurrentWindow`` (the span
+            around instant over which the capacity does not change, cut at the radius), the
+            ``PreviousTransition`` and the ``NextTransition`` (the nearest changes of capacity
+            before and after instant; None when none lies within the radius) and the ``Matches``
+            that ``GetWindowsAt`` gives.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a radius of zero or less.
+            "Search radius must be positive." for a radius of zero or less; "year 0 is out of
+            range" or "year 10000 is out of range", raised not by this call but when a
+            transition or window of the analysis is read that lies before year 1 or after year
+            9999 (possible near the ends of the years).
         AttributeError
             When the radius is not a duration, such as a str or a datetime with a tzinfo given
             as end: "'str' object has no attribute 'days'". It names no argument.
@@ -1005,7 +1050,8 @@ class PlenvoraCalendar:
             "Day must be in DayOfWeek range 0..6." for a day above 6; "Start and end cannot be
             the same time." when start equals end.
         OverflowError
-            "out of range integral type conversion attempted" for a day below 0 or above 255.
+            "out of range integral type conversion attempted" for a day below 0 or above 255;
+            "Python int too large to convert to C long" for one outside the 32-bit range.
         RuntimeError
             "Composite calendars are query-only. Add rules to source calendars before
             composing." for a composite.
@@ -1101,7 +1147,8 @@ class PlenvoraCalendar:
             "Day must be in DayOfWeek range 0..6." for a day above 6; "Start and end cannot be
             the same time." when start equals end.
         OverflowError
-            "out of range integral type conversion attempted" for a day below 0 or above 255.
+            "out of range integral type conversion attempted" for a day below 0 or above 255;
+            "Python int too large to convert to C long" for one outside the 32-bit range.
         RuntimeError
             "Composite calendars are query-only. Add rules to source calendars before
             composing." for a composite.
@@ -1236,7 +1283,9 @@ class PlenvoraCalendar:
         Parameters
         ----------
         date : datetime.date
-            The day to close; of a ``datetime.datetime`` only the date is used.
+            The day to close. Of a ``datetime.datetime`` only the date is used: its time and
+            its ``tzinfo`` are not read, so an aware datetime is accepted and closes the date
+            it shows.
 
         Returns
         -------
@@ -1271,7 +1320,9 @@ class PlenvoraCalendar:
         Parameters
         ----------
         date : datetime.date
-            The day to close; of a ``datetime.datetime`` only the date is used.
+            The day to close. Of a ``datetime.datetime`` only the date is used: its time and
+            its ``tzinfo`` are not read, so an aware datetime is accepted and closes the date
+            it shows.
 
         Returns
         -------
@@ -1719,8 +1770,10 @@ class PlenvoraCalendar:
         -------
         bool
             True when the capacity is at least 1 from the window's start up to its end, also
-            where spans of different capacities meet; False at the first closed gap. An
-            empty window gives True, even on a calendar that never works.
+            where spans of different capacities meet. False when any part of the window has
+            capacity 0, whether the calendar is closed there or open with capacity 0 (a
+            capacity override or capacity entry of 0, or a default capacity of 0). An empty
+            window gives True, even on a calendar that never works.
 
         Raises
         ------
@@ -1801,6 +1854,8 @@ class PlenvoraCalendar:
             be cast as 'datetime'" for an int (naming no argument); when minimumCapacity is not
             an integer, "argument 'minimumCapacity': 'str' object cannot be interpreted as an
             integer" for a str.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
 
         Examples
         --------
@@ -1839,6 +1894,8 @@ class PlenvoraCalendar:
             without tzinfo" for a datetime with a tzinfo (naming no argument); when
             minimumCapacity is not an integer, "argument 'minimumCapacity': 'str' object
             cannot be interpreted as an integer" for a str.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
 
         Examples
         --------
@@ -1987,15 +2044,19 @@ class PlenvoraCalendar:
         -------
         WorkingTimeTrace
             The ``Start``, the ``RequestedDuration``, the ``Result`` (the answer of
-            ``AddWorkDuration``) and the ``Steps`` in time order: the working spans taken,
-            whose durations add up to the requested one, the last ending at the result. A
-            working span that runs past a multiple of 7 days from start is split there into
-            two touching steps.
+            ``AddWorkDuration``) and the ``Steps`` in time order: the working time taken, one
+            step per uninterrupted stretch of capacity 1 or more (whatever its value), the
+            durations adding up to the requested one. The first step starts at start when work
+            is possible there, the last ends at the result, and a stretch that runs across a
+            7-day mark after start (start + 7 days, start + 14 days and so on) gives two
+            touching steps, split at the mark, when time is still taken after it.
 
         Raises
         ------
         ValueError
-            "Duration cannot be negative." for a negative duration.
+            "Duration cannot be negative." for a negative duration; "year 10000 is out of
+            range" when the result lies after the year 9999, raised not by this call but when
+            ``Result`` is read (and likewise by the Start or End of a step's window).
         RuntimeError
             "The requested working duration was not found inside the search range." when the
             calendar has too little working time before the search end.
@@ -2135,6 +2196,8 @@ class PlenvoraCalendar:
         TypeError
             When an argument has the wrong type, for example "argument 'minimumCapacity':
             'NoneType' object cannot be interpreted as an integer" for None.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     get_capacity_windows = GetCapacityWindows
     def GetUnavailableWindows(self, start: datetime, end: datetime) -> list[TimeWindow]:
@@ -2204,7 +2267,11 @@ class PlenvoraCalendar:
     def GetWindowsAt(
         self, instant: datetime, searchRadius: _DurationLike | None = None
     ) -> list[PlenvoraWindowMatch]:
-        """The state that holds an instant, then every calendar item that holds it.
+        """Whether work is possible at an instant, then every calendar item that holds it.
+
+        The state at the instant is Available when its capacity is 1 or more and Unavailable
+        when it is 0. The items are what was added to the calendar: weekly rules, open and
+        closed windows (holidays included), entries and capacity overrides.
 
         Parameters
         ----------
@@ -2218,18 +2285,25 @@ class PlenvoraCalendar:
         Returns
         -------
         list of PlenvoraWindowMatch
-            First the state: kind ``PlenvoraWindowKind.Available`` with the capacity, or
-            ``Unavailable`` with capacity 0, and the window of the capacity segment that holds
-            instant, cut at the radius. Then one match for each item whose window holds
-            instant, whether it wins or not: open rules, break rules, open windows, closed
-            windows (capacity 0), entries (a capacity entry with its capacity) and capacity
-            overrides (with their capacity), in that order. A composite lists the items of
-            each component in turn.
+            First one match for the state: Kind ``PlenvoraWindowKind.Available`` with the
+            capacity at instant, or ``PlenvoraWindowKind.Unavailable`` with capacity 0, and as
+            Window the span around instant over which the capacity does not change (the window
+            of ``GetStateWindows`` that holds it), cut at the radius. Then one match for each
+            item whose window holds instant, whether it decides the answer or not (a closed
+            window over an open rule gives both): open rules, break rules, open windows, closed
+            windows (capacity 0), entries (a capacity entry with its capacity; an entry of a
+            kind other than 0, 1 and 2 is not listed) and capacity overrides (with their
+            capacity), in that order. A weekly rule's window is the one it opened on its own
+            day. For a composite the state is the composite's own, followed by the items of each
+            component in turn.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is out
+            of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2259,13 +2333,16 @@ class PlenvoraCalendar:
         Returns
         -------
         TimeWindow or None
-            The window, cut at the radius; a change of capacity ends it, even from one
-            positive capacity to another. None when no work is possible at instant.
+            The window, cut at the radius; a change of capacity ends it, even from one positive
+            capacity to another. None when no work is possible at instant.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is out
+            of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2301,7 +2378,10 @@ class PlenvoraCalendar:
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is out
+            of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2337,7 +2417,9 @@ class PlenvoraCalendar:
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is
+            out of range" or "year 10000 is out of range" when the change found lies before
+            year 1 or after year 9999, as it can within the radius of those ends.
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2374,7 +2456,9 @@ class PlenvoraCalendar:
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is
+            out of range" or "year 10000 is out of range" when the change found lies before
+            year 1 or after year 9999, as it can within the radius of those ends.
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2409,7 +2493,9 @@ class PlenvoraCalendar:
         Raises
         ------
         ValueError
-            "Search radius must be positive." for a searchRadius of zero or less.
+            "Search radius must be positive." for a searchRadius of zero or less; "year 0 is
+            out of range" or "year 10000 is out of range" when the change found lies before
+            year 1 or after year 9999, as it can within the radius of those ends.
         AttributeError
             When searchRadius is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
@@ -2428,9 +2514,10 @@ class PlenvoraCalendar:
     ) -> TimeWindow | None:
         """The first window of length duration, at or after start, with enough capacity.
 
-        The capacity must reach minimumCapacity throughout the window; spans of different
-        capacities that each reach it form one run. Overlapping open rules do not add
-        capacity: two rules over the same hours still give 1, so a minimum of 2 finds nothing
+        The capacity must be minimumCapacity or more at every instant of the window; it may
+        change inside the window, from one capacity to another that also reaches the
+        minimum. Overlapping open rules do not add capacity: two rules over the same hours
+        still give the default capacity, so with the default 1 a minimum of 2 finds nothing
         there.
 
         Parameters
@@ -2448,21 +2535,28 @@ class PlenvoraCalendar:
         Returns
         -------
         TimeWindow or None
-            The window [s, s + duration) with the earliest s; for a zero duration the empty
-            window at the first instant with enough capacity. None when no window fits before
-            the search end, or when searchUntil is before start.
+            The window [s, s + duration) with the earliest s at or after start: s is start or an
+            instant at which the capacity rises to the minimum, and the window ends at or before
+            the search end. For a zero duration it is the empty window at the first instant with
+            enough capacity. None when no window fits before the search end, and whenever
+            searchUntil is not after start: with searchUntil equal to start even a zero duration
+            at an open instant gives None.
 
         Raises
         ------
         ValueError
             "Duration cannot be negative." for a negative duration (tested first); "Required
-            capacity must be positive." for a minimumCapacity below 1.
+            capacity must be positive." for a minimumCapacity below 1; "year 10000 is out of
+            range", raised not by this call but when the Start or End of the window is read, for
+            a window that ends after the year 9999.
         AttributeError
             When duration is not a duration, for example "'int' object has no attribute
             'days'". It names no argument.
         TypeError
             When another argument has the wrong type, for example "argument
             'minimumCapacity': 'NoneType' object cannot be interpreted as an integer" for None.
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
 
         Examples
         --------
@@ -2481,7 +2575,9 @@ class PlenvoraDefinition:
     """The serialisable definition of a simple calendar: default capacity and item lists.
 
     Made by ``PlenvoraCalendar.ToDefinition`` and ``FromJson``; the class cannot be called. It
-    is not checked until ``ToCalendar``: a definition read from JSON may hold a day above 6.
+    is not checked until ``ToCalendar``: a definition read from JSON may hold a day above 6,
+    which ``ToCalendar`` refuses, and an entry kind from 3 to 255, which nothing refuses and
+    every question of the calendar ignores.
     """
 
     def ToCalendar(self) -> PlenvoraCalendar:
@@ -2491,7 +2587,9 @@ class PlenvoraDefinition:
         -------
         PlenvoraCalendar
             A new simple calendar that shares nothing with the definition; each call makes
-            another one.
+            another one. Entry kinds are not checked: an entry of kind 3 to 255 stays in the
+            calendar with that kind, and every question ignores it (it opens, closes and sets
+            nothing).
 
         Raises
         ------
@@ -2510,7 +2608,8 @@ class PlenvoraDefinition:
         ----------
         indented : bool
             False (the default) writes one line without white space; True writes one member
-            per line, indented by two spaces. Only True or False is accepted.
+            per line, indented by two spaces. Accepted are True, False and NumPy's bools
+            (``numpy.True_``, ``numpy.False_``); 0, 1 and None are refused.
 
         Returns
         -------
@@ -2522,7 +2621,7 @@ class PlenvoraDefinition:
         Raises
         ------
         TypeError
-            When indented is not a bool
+            When indented is neither a bool nor a NumPy bool
             ("argument 'indented': 'int' object cannot be cast as 'bool'").
 
         Examples
@@ -2545,7 +2644,11 @@ class PlenvoraDefinition:
         """Read a definition from JSON text, as ``ToJson`` writes it.
 
         Members may come in any order and unknown members are skipped; each of the seven
-        members is required and none may be null. Days and kinds are checked by ToCalendar.
+        members is required and none may be null. Days and kinds are read as any number from
+        0 to 255: ``ToCalendar`` refuses a day above 6, while an entry kind from 3 to 255 is
+        refused by no step. Such an entry is kept, written back by ``ToJson`` and ignored by
+        every question of the calendar, so a closure stored with a mistyped kind silently
+        stops closing.
 
         Parameters
         ----------
@@ -2561,9 +2664,9 @@ class PlenvoraDefinition:
         ------
         ValueError
             "JSON cannot be empty." for a text that is empty or only white space; for any
-            other fault a message that ends in its line and column, for example
-            "``missing field `openRules` at line 1 column 22``" or
-            "``invalid type: integer `5`, expected a sequence at line 1 column 15``".
+            other fault the reader's message, which ends in the line and column of the fault
+            (two of them are shown in the examples below). A day or kind outside 0 to 255 is
+            such a fault.
         TypeError
             When json is not a str ("argument 'json': 'bytes' object cannot be cast as 'str'").
 
@@ -2576,6 +2679,9 @@ class PlenvoraDefinition:
         >>> PlenvoraDefinition.FromJson('{"defaultCapacity": 1}')
         Traceback (most recent call last):
         ValueError: missing field `openRules` at line 1 column 22
+        >>> PlenvoraDefinition.FromJson('{"openRules": 5}')
+        Traceback (most recent call last):
+        ValueError: invalid type: integer `5`, expected a sequence at line 1 column 15
         """
     from_json = FromJson
 
@@ -2599,12 +2705,14 @@ class PlenvoraPointQuery:
     """
 
     def CanWork(self) -> bool:
-        """Whether work is possible at the instant.
+        """Whether the capacity at the query's instant (the one given to ``At``) is 1 or more.
 
         Returns
         -------
         bool
-            True when the capacity at the instant is above 0.
+            True when work is possible at the instant; False where the calendar is closed
+            or open with capacity 0. The end of a window is not part of it: at 17:00 a
+            calendar open from 09:00 to 17:00 answers False.
         """
     can_work = CanWork
     def HasCapacity(self, minimumCapacity: SupportsIndex) -> bool:
@@ -2624,6 +2732,11 @@ class PlenvoraPointQuery:
         ------
         ValueError
             "Required capacity must be positive." when minimumCapacity is below 1.
+        TypeError
+            When minimumCapacity is not an integer ("argument 'minimumCapacity': 'str' object
+            cannot be interpreted as an integer").
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     has_capacity = HasCapacity
     def GetCapacity(self) -> int:
@@ -2647,35 +2760,50 @@ class PlenvoraPointQuery:
         Returns
         -------
         PlenvoraInstantAnalysis
-            The capacity at the instant; the state window that holds it, cut at the search
-            range; the transitions before and after it within the radius (None where there is
-            none); and the matches of ``GetWindows``.
+            The capacity at the instant; its state window, the span around it over which the
+            capacity does not change, cut at the radius; the transitions, the nearest changes of
+            capacity before and after it within the radius (None where there is none); and the
+            matches of ``GetWindows``.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0 is
+            out of range" or "year 10000 is out of range", raised not by this call but when a
+            transition or window of the analysis is read that lies before year 1 or after year
+            9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     analyze = Analyze
     def GetWindows(self, searchRadius: _DurationLike | None = None) -> list[PlenvoraWindowMatch]:
-        """The state at the instant and every calendar item that holds it.
+        """Whether work is possible at the instant, then every calendar item that holds it.
+
+        The state at the instant is Available when its capacity is 1 or more and Unavailable
+        when it is 0. The items are what was added to the calendar: weekly rules, open and
+        closed windows (holidays included), entries and capacity overrides.
 
         Parameters
         ----------
         searchRadius : datetime.timedelta or None
-            How far the state window may reach on each side of the instant; None (the
+            How far the state's window may reach on each side of the instant; None (the
             default) means 7 days.
 
         Returns
         -------
         list of PlenvoraWindowMatch
-            First the Available match (capacity above 0) or the Unavailable match, with the
-            state window that holds the instant, cut at the search range, and its capacity;
-            then one match per item that holds the instant, whether it wins or not: open
-            rules, break rules, open windows, closed windows, entries, capacity overrides.
-            A composite lists each component's items after its own state.
+            Exactly one match for the state, first: Available or Unavailable, with the
+            capacity at the instant and as Window the span around it over which the capacity
+            does not change, cut at the radius. Then one match per item that holds the
+            instant, whether it decides the answer or not: open rules, break rules, open
+            windows, closed windows, entries, capacity overrides, in that order, as
+            ``PlenvoraCalendar.GetWindowsAt`` lists them. For a composite the one state is
+            the composite's own, followed by the items of every component in component order;
+            the components' own states are not listed.
 
         Raises
         ------
@@ -2683,10 +2811,14 @@ class PlenvoraPointQuery:
             "Search radius must be positive." when searchRadius is zero or negative.
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     get_windows = GetWindows
     def GetCurrentOpenWindow(self, searchRadius: _DurationLike | None = None) -> TimeWindow | None:
-        """The working span of one capacity that holds the instant.
+        """The span of one capacity, 1 or more, that holds the instant.
 
         Parameters
         ----------
@@ -2697,16 +2829,23 @@ class PlenvoraPointQuery:
         Returns
         -------
         TimeWindow or None
-            The segment of capacity above 0 that holds the instant, cut at the search range
-            (next to it a segment of another capacity is not included); None when the
-            capacity at the instant is 0.
+            The span around the instant over which the capacity stays the same value above 0,
+            cut at the radius: a change to another capacity ends it, even to another one above
+            0. None when the capacity at the instant is 0.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0 is
+            out of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     get_current_open_window = GetCurrentOpenWindow
     def GetCurrentUnavailableWindow(
@@ -2723,15 +2862,22 @@ class PlenvoraPointQuery:
         Returns
         -------
         TimeWindow or None
-            The span of capacity 0 that holds the instant, cut at the search range; None
-            when work is possible at the instant.
+            The span of capacity 0 that holds the instant, cut at the radius; None when work is
+            possible at the instant.
 
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0 is
+            out of range" or "year 10000 is out of range", raised not by this call but when the
+            Start or End of a window it returns is read, for a window that reaches before year 1
+            or after year 9999 (possible near the ends of the years).
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     get_current_unavailable_window = GetCurrentUnavailableWindow
     def GetNextTransitionTime(self, searchRadius: _DurationLike | None = None) -> datetime | None:
@@ -2750,9 +2896,15 @@ class PlenvoraPointQuery:
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0
+            is out of range" or "year 10000 is out of range" when the change found lies before
+            year 1 or after year 9999, as it can within the radius of those ends.
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     get_next_transition_time = GetNextTransitionTime
     def GetPreviousTransitionTime(
@@ -2774,9 +2926,15 @@ class PlenvoraPointQuery:
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0
+            is out of range" or "year 10000 is out of range" when the change found lies before
+            year 1 or after year 9999, as it can within the radius of those ends.
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     get_previous_transition_time = GetPreviousTransitionTime
     def GetNearestTransitionTime(
@@ -2799,9 +2957,15 @@ class PlenvoraPointQuery:
         Raises
         ------
         ValueError
-            "Search radius must be positive." when searchRadius is zero or negative.
+            "Search radius must be positive." when searchRadius is zero or negative; "year 0
+            is out of range" or "year 10000 is out of range" when the change found lies before
+            year 1 or after year 9999, as it can within the radius of those ends.
         AttributeError
             When searchRadius is not a duration ("'int' object has no attribute 'days'").
+        BaseException
+            The module's fault exception, ``PlenvoraFault`` (it derives from BaseException, so
+            ``except Exception`` misses it), for a radius so large that the searched range
+            leaves the dates the engine can compute (some 262,000 years).
         """
     get_nearest_transition_time = GetNearestTransitionTime
     def GetNextOpenTime(self, searchUntil: datetime | None = None) -> datetime | None:
@@ -2825,6 +2989,8 @@ class PlenvoraPointQuery:
         TypeError
             When searchUntil is not a naive ``datetime.datetime``
             ("argument 'searchUntil': expected a datetime without tzinfo").
+        ValueError
+            "year 10000 is out of range" when the answer lies after the year 9999.
         """
     get_next_open_time = GetNextOpenTime
     def AddWorkDuration(
@@ -2850,7 +3016,8 @@ class PlenvoraPointQuery:
         Raises
         ------
         ValueError
-            "Duration cannot be negative." when duration is below zero.
+            "Duration cannot be negative." when duration is below zero; "year 10000 is out
+            of range" when the answer lies after the year 9999.
         RuntimeError
             "The requested working duration was not found inside the search range." when
             there is less working time than duration before searchUntil.
@@ -2877,14 +3044,19 @@ class PlenvoraPointQuery:
         Returns
         -------
         WorkingTimeTrace
-            Its Result is what ``AddWorkDuration`` answers; its Steps are the spans taken in
-            time order (none for a zero duration); a span that crosses a 7-day mark counted
-            from the instant is split there into two touching steps.
+            Its Result is what ``AddWorkDuration`` answers; its Steps are the working time
+            taken in time order (none for a zero duration), one step per uninterrupted stretch
+            of capacity 1 or more. The first step starts at the instant when work is possible
+            there, and a stretch that runs across a 7-day mark after the instant (7 days, 14
+            days and so on after it) gives two touching steps, split at the mark, when time is
+            still taken after it.
 
         Raises
         ------
         ValueError
-            "Duration cannot be negative." when duration is below zero.
+            "Duration cannot be negative." when duration is below zero; "year 10000 is out
+            of range" when the result lies after the year 9999, raised not by this call but
+            when ``Result`` is read (and likewise by the Start or End of a step's window).
         RuntimeError
             "The requested working duration was not found inside the search range." when
             there is less working time than duration before searchUntil.
@@ -2950,6 +3122,8 @@ class PlenvoraRangeQuery:
     def GetStateWindows(self) -> list[PlenvoraStateWindow]:
         """Every capacity segment of the range, those without work included.
 
+        A capacity segment is a span over which the capacity does not change.
+
         Returns
         -------
         list of PlenvoraStateWindow
@@ -2964,6 +3138,8 @@ class PlenvoraRangeQuery:
     get_state_windows = GetStateWindows
     def Analyze(self) -> PlenvoraTimelineAnalysis:
         """The capacity segments of the range and its working duration.
+
+        A capacity segment is a span over which the capacity does not change.
 
         Returns
         -------
@@ -3025,6 +3201,11 @@ class PlenvoraRangeQuery:
         ValueError
             "Required capacity must be positive." when minimumCapacity is below 1 (tested
             first); "End must be greater than or equal to start." for an inverted range.
+        TypeError
+            When minimumCapacity is not an integer ("argument 'minimumCapacity': 'str' object
+            cannot be interpreted as an integer").
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     get_capacity_windows = GetCapacityWindows
     def CanWork(self) -> bool:
@@ -3061,12 +3242,20 @@ class PlenvoraRangeQuery:
         ValueError
             "Required capacity must be positive." when minimumCapacity is below 1 (tested
             first); "End must be greater than or equal to start." for an inverted range.
+        TypeError
+            When minimumCapacity is not an integer ("argument 'minimumCapacity': 'str' object
+            cannot be interpreted as an integer").
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     has_capacity = HasCapacity
     def FindFirstSlot(
         self, duration: _DurationLike, minimumCapacity: SupportsIndex = 1
     ) -> TimeWindow | None:
         """The first slot of length duration inside the range with at least minimumCapacity.
+
+        The capacity must be minimumCapacity or more at every instant of the slot; it may
+        change inside the slot, from one capacity to another that also reaches the minimum.
 
         Parameters
         ----------
@@ -3078,10 +3267,11 @@ class PlenvoraRangeQuery:
         Returns
         -------
         TimeWindow or None
-            ``[s, s + duration)``, where s starts the first run of enough capacity in the
-            range (cut at the range start) that is at least duration long before the range
-            end; for a zero duration the empty window at the first such run. None when no
-            slot fits, and for an empty or inverted range.
+            ``[s, s + duration)`` with the earliest s that lets the slot end by the range end:
+            s is the range start or an instant at which the capacity rises to the minimum.
+            For a zero duration the empty window at the first instant with enough capacity.
+            None when no slot fits, and for an empty or inverted range (also for a zero
+            duration).
 
         Raises
         ------
@@ -3090,6 +3280,11 @@ class PlenvoraRangeQuery:
             "Required capacity must be positive." when minimumCapacity is below 1.
         AttributeError
             When duration is not a duration ("'int' object has no attribute 'days'").
+        TypeError
+            When minimumCapacity is not an integer ("argument 'minimumCapacity': 'str' object
+            cannot be interpreted as an integer").
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     find_first_slot = FindFirstSlot
 
@@ -3101,7 +3296,9 @@ class PlenvoraTimeline:
     instant asked about must lie in ``Window`` (its start included, its end not), else
     ValueError "Timestamp is outside the compiled timeline."; every range must lie inside it
     (touching either end is inside), else ValueError "Range is outside the compiled timeline.".
-    Searches end at the timeline's end. The class cannot be called.
+    Searches end at the timeline's end. The class cannot be called. Compiling evaluates the
+    calendar once into compiled segments, the spans over which its capacity does not change,
+    and every answer is read from them.
 
     Examples
     --------
@@ -3129,7 +3326,8 @@ class PlenvoraTimeline:
         Returns
         -------
         int
-            The capacity of the compiled segment that holds the instant; 0 means no work.
+            The capacity of the compiled segment (the span of one capacity that ``Compile``
+            evaluated) that holds the instant; 0 means no work.
 
         Raises
         ------
@@ -3202,7 +3400,8 @@ class PlenvoraTimeline:
         second : datetime.datetime
             The end of the range (excluded), a naive datetime.
         includeMatches : bool
-            Not used in this form, but it must still be True or False (default False).
+            Not used in this form, but it must still be True, False or a NumPy bool (default
+            False).
 
         Returns
         -------
@@ -3216,8 +3415,9 @@ class PlenvoraTimeline:
             "End must be greater than or equal to start." when second is before instant;
             "Range is outside the compiled timeline." when the range reaches outside it.
         TypeError
-            When includeMatches is not a bool
-            ("argument 'includeMatches': 'int' object cannot be cast as 'bool'").
+            When instant is not a naive ``datetime.datetime``, or includeMatches is neither a
+            bool nor a NumPy bool ("argument 'includeMatches': 'int' object cannot be cast as
+            'bool'").
         """
     @overload
     def Analyze(
@@ -3230,12 +3430,13 @@ class PlenvoraTimeline:
         instant : datetime.datetime
             The instant to analyse, at or after the timeline's start and before its end.
         second : bool or None
-            None (the default) leaves includeMatches as given; a bool stands in for
-            includeMatches; any other value that is not a naive datetime (an int, a date, a
-            str, an aware datetime) is ignored without an error.
+            None (the default) leaves includeMatches as given; a bool (or a NumPy bool) stands
+            in for includeMatches; any other value that is not a naive datetime (an int, a
+            date, a str, an aware datetime) is ignored without an error.
         includeMatches : bool
             True fills Matches from the timeline's copy of the calendar, searching 7 days
-            either way; False (the default) leaves Matches empty.
+            either way; False (the default) leaves Matches empty. A NumPy bool is accepted
+            too.
 
         Returns
         -------
@@ -3250,8 +3451,9 @@ class PlenvoraTimeline:
             "Timestamp is outside the compiled timeline." when instant is before the start
             or at or after the end.
         TypeError
-            When includeMatches is not a bool
-            ("argument 'includeMatches': 'int' object cannot be cast as 'bool'").
+            When instant is not a naive ``datetime.datetime``, or includeMatches is neither a
+            bool nor a NumPy bool ("argument 'includeMatches': 'int' object cannot be cast as
+            'bool'").
         """
     analyze = Analyze
     def AnalyzeMany(
@@ -3413,11 +3615,17 @@ class PlenvoraTimeline:
             first); "End must be greater than or equal to start." when end is before start;
             "Range is outside the compiled timeline." when the range reaches outside it.
         TypeError
-            When start or end is not a naive ``datetime.datetime``.
+            When start or end is not a naive ``datetime.datetime``, or minimumCapacity is not
+            an integer ("argument 'minimumCapacity': 'str' object cannot be interpreted as an
+            integer").
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     get_capacity_windows = GetCapacityWindows
     def GetWorkingDuration(self, start: datetime, end: datetime) -> timedelta:
-        """The working time inside ``[start, end)``.
+        """How long work is possible in ``[start, end)``: the time of capacity 1 or more.
+
+        A capacity above 1 counts once: the answer is elapsed working time, not work done.
 
         Parameters
         ----------
@@ -3450,6 +3658,9 @@ class PlenvoraTimeline:
     ) -> TimeWindow | None:
         """The first slot of length duration from start whose capacity stays at the minimum.
 
+        The capacity must be minimumCapacity or more at every instant of the slot; it may
+        change inside the slot, from one capacity to another that also reaches the minimum.
+
         Parameters
         ----------
         start : datetime.datetime
@@ -3466,9 +3677,11 @@ class PlenvoraTimeline:
         Returns
         -------
         TimeWindow or None
-            ``[s, s + duration)``, where s starts the first run of enough capacity from start
-            that is at least duration long before searchUntil; for a zero duration the empty
-            window at the first such run. None when no slot fits.
+            ``[s, s + duration)`` with the earliest s at or after start that lets the slot end
+            by searchUntil: s is start or an instant at which the capacity rises to the
+            minimum. For a zero duration the empty window at the first instant with enough
+            capacity. None when no slot fits, also when searchUntil equals start (even for a
+            zero duration at an open instant) or start is the timeline's end.
 
         Raises
         ------
@@ -3480,6 +3693,12 @@ class PlenvoraTimeline:
             start or searchUntil after its end.
         AttributeError
             When duration is not a duration ("'int' object has no attribute 'days'").
+        TypeError
+            When start or searchUntil is not a naive ``datetime.datetime``, or minimumCapacity
+            is not an integer ("argument 'minimumCapacity': 'str' object cannot be
+            interpreted as an integer").
+        OverflowError
+            For a minimumCapacity outside the signed 32-bit range.
         """
     find_first_slot = FindFirstSlot
 
@@ -3543,7 +3762,11 @@ class PlenvoraTimelineBatch:
     create = Create
     @property
     def Count(self) -> int:
-        """The number of timelines in the batch."""
+        """The length of every list that the batch answers: one per timeline it was made of.
+
+        A timeline given twice counts twice; 0 for an empty batch, which answers every
+        instant with an empty list.
+        """
     count = Count
     def GetCapacitiesAt(self, instant: datetime) -> list[int]:
         """The capacity of every timeline of the batch at one instant.
@@ -3616,11 +3839,12 @@ class PlenvoraInstantAnalysis:
     capacity = Capacity
     @property
     def CurrentWindow(self) -> TimeWindow | None:
-        """The state window, a span of one capacity, that holds the instant; None if none does.
+        """The state window: the span around the instant over which the capacity stays the same.
 
         From a calendar or a point query it is cut at the search range (7 days either way by
-        default); from a timeline it is the whole compiled segment. Every analysis the module
-        makes finds one, so it is not None in practice.
+        default); from a timeline or a batch it is the whole compiled segment that holds the
+        instant. It is never None: the instant always lies inside the searched or compiled
+        range, so every analysis that the module makes has one.
         """
     current_window = CurrentWindow
     @property
@@ -3629,7 +3853,8 @@ class PlenvoraInstantAnalysis:
 
         When the instant is itself a change, the one before it. The range is the search radius
         of a calendar or point query, or the compiled range of a timeline, whose start never
-        counts.
+        counts. Reading it raises ValueError "year 0 is out of range" when the change lies
+        before year 1, as it can within the radius of that end.
         """
     previous_transition = PreviousTransition
     @property
@@ -3637,7 +3862,9 @@ class PlenvoraInstantAnalysis:
         """The first change of capacity after the instant; None when there is none in range.
 
         The range is the search radius of a calendar or point query, or the compiled range of
-        a timeline, whose end never counts.
+        a timeline, whose end never counts. Reading it raises ValueError "year 10000 is out of
+        range" when the change lies after the year 9999, as it can within the radius of that
+        end.
         """
     next_transition = NextTransition
     @property
@@ -3719,7 +3946,8 @@ class PlenvoraWindowMatch:
     kind = Kind
     @property
     def Window(self) -> TimeWindow:
-        """The state's segment, cut at the search range, or the item's window.
+        """For the state, the span around the instant over which the capacity does not change,
+        cut at the search range; for an item, the item's window.
 
         A weekly rule's window is the one it opened on its own day, so an overnight rule seen
         after midnight shows the window that began the evening before.
@@ -3752,7 +3980,11 @@ class WorkingTimeTrace:
     requested_duration = RequestedDuration
     @property
     def Result(self) -> datetime:
-        """The instant at which the requested duration is used up (what AddWorkDuration gives)."""
+        """The instant at which the requested duration is used up (what AddWorkDuration gives).
+
+        Reading it raises ValueError "year 10000 is out of range" when that instant lies after
+        the year 9999; the trace itself is made without an error.
+        """
     result = Result
     @property
     def Steps(self) -> list[WorkingTimeTraceStep]:
@@ -3776,7 +4008,13 @@ class WorkingTimeTraceStep:
 
     @property
     def Window(self) -> TimeWindow:
-        """The span taken, from the start of a working span to where the time taken ends."""
+        """The working time taken, ``[s, s + Duration)``, inside one stretch of working time.
+
+        s is where the stretch begins, except that the first step begins at the addition's
+        start when work is possible there, and a step begins at a 7-day mark after the start
+        (start + 7 days, start + 14 days and so on) when the stretch runs across the mark and
+        time is still taken after it.
+        """
     window = Window
     @property
     def Duration(self) -> timedelta:
@@ -3802,9 +4040,12 @@ def Hours(value: SupportsIndex) -> timedelta:
         When value is not an integer
         ("argument 'value': 'float' object cannot be interpreted as an integer").
     OverflowError
-        "Duration is outside Python timedelta range." beyond 2,562,047,788 hours either way.
-        From 2,562,047,788,016 hours the module's fault exception ``PlenvoraFault`` is raised
-        instead; it derives from BaseException, so ``except Exception`` does not catch it.
+        "Duration is outside Python timedelta range." beyond 2,562,047,788 hours either way;
+        "int too big to convert" beyond the signed 64-bit range (2**63 - 1).
+    BaseException
+        The module's fault exception ``PlenvoraFault`` from 2,562,047,788,016 hours either way
+        up to the 64-bit bound; it derives from BaseException, so ``except Exception`` does
+        not catch it.
     """
 
 def Minutes(value: SupportsIndex) -> timedelta:
@@ -3827,8 +4068,11 @@ def Minutes(value: SupportsIndex) -> timedelta:
         ("argument 'value': 'float' object cannot be interpreted as an integer").
     OverflowError
         "Duration is outside Python timedelta range." beyond 153,722,867,280 minutes either
-        way. From 153,722,867,280,913 minutes the module's fault exception ``PlenvoraFault``
-        is raised instead; it derives from BaseException, so ``except Exception`` misses it.
+        way; "int too big to convert" beyond the signed 64-bit range (2**63 - 1).
+    BaseException
+        The module's fault exception ``PlenvoraFault`` from 153,722,867,280,913 minutes
+        either way up to the 64-bit bound; it derives from BaseException, so
+        ``except Exception`` misses it.
     """
 
 def Seconds(value: SupportsIndex) -> timedelta:
@@ -3851,8 +4095,11 @@ def Seconds(value: SupportsIndex) -> timedelta:
         ("argument 'value': 'float' object cannot be interpreted as an integer").
     OverflowError
         "Duration is outside Python timedelta range." beyond 9,223,372,036,854 seconds either
-        way. From 9,223,372,036,854,776 seconds the module's fault exception ``PlenvoraFault``
-        is raised instead; it derives from BaseException, so ``except Exception`` misses it.
+        way; "int too big to convert" beyond the signed 64-bit range (2**63 - 1).
+    BaseException
+        The module's fault exception ``PlenvoraFault`` from 9,223,372,036,854,776 seconds
+        either way up to the 64-bit bound; it derives from BaseException, so
+        ``except Exception`` misses it.
     """
 
 def hours(value: SupportsIndex) -> timedelta:
