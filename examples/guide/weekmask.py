@@ -7,7 +7,10 @@ from plenvora import Hours, PlenvoraCalendar
 # Sunday to Thursday 09:00 to 17:00: pandas takes the working days as a weekmask,
 # plenvora as one open rule for each of them.
 weekmask = "Sun Mon Tue Wed Thu"
-hours = pd.offsets.CustomBusinessHour(start="09:00", end="17:00", weekmask=weekmask)
+# (pandas-stubs leaves out the weekmask argument, which pandas takes.)
+hours = pd.offsets.CustomBusinessHour(  # type: ignore[call-arg]
+    start="09:00", end="17:00", weekmask=weekmask
+)
 day_names = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]  # DayOfWeek order
 calendar = PlenvoraCalendar()
 for name in weekmask.split():
