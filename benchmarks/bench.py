@@ -15,13 +15,14 @@ import random
 import sys
 from importlib import metadata
 
+import compile_bench
 import composite_bench
 import plenvora
 import scale
 import timeline_scale
 from harness import (DAY, HOLIDAYS, HOUR, YEAR_END, YEAR_START, Calendar, check, fmt_bytes,
                      fmt_time, measure, pending, print_targets, random_instants,
-                     reference_calendar, row, table_head, target)
+                     reference_calendar, row, table_head, target, two_shift_composite)
 
 
 # ---------------------------------------------------------------- inputs
@@ -160,20 +161,6 @@ def busy_calendar(years):
     return calendar
 
 
-def two_shift_composite():
-    """The reference calendar at capacity 2 composed with a two-shift calendar whose capacity
-    is overridden to 1 every fifth week and to 3 every seventh."""
-    reference = reference_calendar().SetDefaultCapacity(2)
-    shifts = Calendar.Weekdays(dt.time(6), dt.time(14)).AddWeekdayOpenRule(dt.time(14), dt.time(22))
-    shifts.SetDefaultCapacity(2)
-    monday = dt.datetime(2024, 12, 30)
-    for week in range(0, 110):
-        if week % 5 == 0 or week % 7 == 0:
-            start = monday + week * 7 * DAY
-            shifts.AddCapacityOverride(start, start + 5 * DAY, 1 if week % 5 == 0 else 3)
-    return reference.And(shifts)
-
-
 def compile_timelines(repeats):
     if pending("4. Compile", (Calendar, "Compile"), (plenvora.PlenvoraTimeline, "GetStateWindows")):
         return
@@ -293,6 +280,7 @@ def main():
     week_queries(sizes)
     scale.run(quick)
     composite_bench.run(quick)
+    compile_bench.run(quick)
     timeline_scale.run(quick)
     print_targets()
 

@@ -70,21 +70,21 @@ def measure(op, inputs, chunk=CHUNK, budget=None, scale=1):
     return statistics.median(per_op), answers, _peak_growth(base)
 
 
-def measure_alternating(op, first, second, chunk=CHUNK):
-    """measure() of op over two lists of inputs of the same length, a chunk of each in turn, so
-    that both meet the same load on a shared machine. Returns the two timings; each reports the
-    peak memory growth of the whole run."""
+def measure_alternating(runs, chunk=CHUNK):
+    """measure() of each (op, inputs) of runs, whose inputs are of the same length, a chunk of
+    each in turn, so that all meet the same load on a shared machine. Returns their timings;
+    each reports the peak memory growth of the whole run."""
     base = _start_peak()
-    answers, per_op = ([], []), ([], [])
-    for i in range(0, len(first), chunk):
-        for side, inputs in enumerate((first, second)):
+    answers, per_op = [[] for _ in runs], [[] for _ in runs]
+    for i in range(0, len(runs[0][1]), chunk):
+        for side, (op, inputs) in enumerate(runs):
             part = inputs[i:i + chunk]
             t0 = time.perf_counter()
             out = [op(*x) for x in part]
             per_op[side].append((time.perf_counter() - t0) / len(part))
             answers[side].extend(out)
     peak = _peak_growth(base)
-    return tuple((statistics.median(per_op[side]), answers[side], peak) for side in (0, 1))
+    return tuple((statistics.median(times), out, peak) for times, out in zip(per_op, answers))
 
 
 # ---------------------------------------------------------------- reporting
@@ -187,3 +187,17 @@ def reference_calendar(with_break=True):
     for day in HOLIDAYS:
         calendar.AddHoliday(day)
     return calendar
+
+
+def two_shift_composite():
+    """The reference calendar at capacity 2 composed with a two-shift calendar whose capacity
+    is overridden to 1 every fifth week and to 3 every seventh."""
+    reference = reference_calendar().SetDefaultCapacity(2)
+    shifts = Calendar.Weekdays(dt.time(6), dt.time(14)).AddWeekdayOpenRule(dt.time(14), dt.time(22))
+    shifts.SetDefaultCapacity(2)
+    monday = dt.datetime(2024, 12, 30)
+    for week in range(0, 110):
+        if week % 5 == 0 or week % 7 == 0:
+            start = monday + week * 7 * DAY
+            shifts.AddCapacityOverride(start, start + 5 * DAY, 1 if week % 5 == 0 else 3)
+    return reference.And(shifts)

@@ -36,7 +36,7 @@ def compare_week_questions(workload, label, loaded, plain, alike):
     answer the same."""
     chunk = max(1, len(loaded) // 20)  # a median over 20 chunks, however few the questions
     for name, question in week_questions().items():
-        small, big = measure_alternating(question, plain, loaded, chunk)
+        small, big = measure_alternating([(question, plain), (question, loaded)], chunk)
         same = not alike or big[1] == small[1]
         row(len(plain), f"{name}, without them", small)
         ratio = row(len(loaded), f"{name}, {label}", big, small)

@@ -386,6 +386,38 @@ def test_businesstimedelta_ignores_a_break_that_reaches_the_closing():
     assert naive(btd_add(datetime(2024, 1, 8, 15), rules, 2)) == datetime(2024, 1, 8, 17)
 
 
+NINE_TO_NINE = (time(9), time(9))
+
+
+def test_businesstimedelta_steps_on_without_end_on_a_rule_from_nine_to_nine():
+    """'an addition on it steps on from one working day to the next without finding its hours,
+    until it passes the last date Python holds and raises OverflowError': stopped here after
+    1,000 days"""
+    btd = library("businesstimedelta")
+    rule = on_budget(btd.WorkDayRule(*NINE_TO_NINE, WEEKDAYS), 1000)
+    start = datetime(2024, 1, 8, 8)
+    with pytest.raises(Spinning) as spinning:
+        btd_add(start, rule, 1)
+    days = working_days(start.date(), 1000)
+    assert spinning.value.args[0][1:] == [datetime.combine(day, time(9)) for day in days]
+
+
+@pytest.mark.parametrize("question", ["difference", "addition"])
+def test_businesstimedelta_spins_in_place_on_a_rule_from_nine_to_nine(question):
+    """'inside Rules, as the examples above use it, a difference or an addition never
+    returns: it asks the rule again and again from the same instant': stopped here after 1,000
+    times"""
+    btd = library("businesstimedelta")
+    rules = btd.Rules([on_budget(btd.WorkDayRule(*NINE_TO_NINE, WEEKDAYS), 1000)])
+    start = datetime(2024, 1, 8, 8)
+    with pytest.raises(Spinning) as spinning:
+        if question == "difference":
+            rules.difference(start, datetime(2024, 1, 12, 18))
+        else:
+            btd_add(start, rules, 1)
+    assert spinning.value.args[0] == [start] * 1001
+
+
 def test_businesstimedelta_and_pandas_agree_on_the_benchmarks_calendar():
     """performance.md: 'Every comparison agreed on every answer' (businesstimedelta's
     differences, its and pandas's additions of 40 hours, on the weekday calendar with a break and
@@ -495,6 +527,11 @@ def test_businesstime_misses_a_working_day_between_two_evenings():
 
 
 # ---------------------------------------------------------------- pandas
+
+
+def test_pandas_weekmask_is_monday_to_friday_unless_given():
+    """'pandas' weekmask names the working days, "Mon Tue Wed Thu Fri" unless given'"""
+    assert library("pandas").offsets.CustomBusinessHour().weekmask == "Mon Tue Wed Thu Fri"
 
 
 def test_pandas_rollforward_and_is_on_offset_keep_a_closing():
