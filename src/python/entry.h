@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/fault.h"
+#include "python/answer.h"
 #include "python/parameters.h"
 #include "python/py_error.h"
 
@@ -44,7 +45,8 @@ PyObject* guard(Body&& body) noexcept {
   return nullptr;
 }
 
-// Entry stubs. A body returns PyResult<Ref>; it receives:
+// Entry stubs. A body returns PyResult<Ref>, or PyResult<Answer> when its answer is to be made
+// after its borrows have ended (answer.h); it receives:
 //   instance method, static method, module function with parameters: (PyObject* self, const
 //     Arguments&)  -- self is null for a static method and the module for a module function;
 //   member without parameters: (PyObject* self)  -- self is null for a static method;
@@ -55,13 +57,13 @@ template <const ParameterList& List, auto Body>
 PyObject* arguments_entry(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyResult<Ref> {
     PLENVORA_TRY(const Arguments arguments, parse(List, args, kwargs));
-    return Body(self, arguments);
+    return answer_object(Body(self, arguments));
   });
 }
 
 template <auto Body>
 PyObject* no_arguments_entry(PyObject* self, PyObject*) {
-  return guard([&] { return Body(self); });
+  return guard([&] { return answer_object(Body(self)); });
 }
 
 template <const ParameterList& List, auto Body>
@@ -74,7 +76,7 @@ PyObject* constructor_entry(PyTypeObject* type, PyObject* args, PyObject* kwargs
 
 template <auto Body>
 PyObject* getter_entry(PyObject* self, void*) {
-  return guard([&] { return Body(self); });
+  return guard([&] { return answer_object(Body(self)); });
 }
 
 template <auto Body>
