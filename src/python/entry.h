@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <source_location>
 #include <utility>
 
@@ -22,14 +23,17 @@ PyObject* created_fault_class();
 void raise_fault(const char* message, const std::source_location& where);
 
 // The entry guard: runs the body, catching everything it throws, and turns its outcome into
-// what the interpreter expects: the new reference, or null with the error state set. Nothing
-// unwinds into the interpreter: a fault while the outcome is handed over meets noexcept and ends
-// the process with the runtime's diagnostic for an uncaught exception.
+// what the interpreter expects: the new reference, or null with the error state set. Running out
+// of memory is the interpreter's MemoryError; every other exception is a fault. Nothing unwinds
+// into the interpreter: a fault while the outcome is handed over meets noexcept and ends the
+// process with the runtime's diagnostic for an uncaught exception.
 template <class Body>
 PyObject* guard(Body&& body) noexcept {
   PyResult<Ref> outcome = PyError();
   try {
     outcome = std::forward<Body>(body)();
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
   } catch (const EngineFault& fault) {
     raise_fault(fault.what(), fault.where());
     return nullptr;
