@@ -157,13 +157,13 @@ def test_no_collection_starts_while_a_list_answer_holds_the_calendar(read, compo
     gc.callbacks.append(try_edit)
     try:
         for _ in range(3):
-            gc.set_threshold(10**6)
+            gc.set_threshold(10**6)  # no collection while the stage is set
             spares = [((i,), (i, i)) for i in range(100)]
             del spares
             held = [[] for _ in range(100)]
             gc.set_threshold(1)
             read(calendar)
-            del held
+            del held  # gives the spare lists back
     finally:
         gc.set_threshold(*thresholds)
         gc.callbacks.remove(try_edit)
