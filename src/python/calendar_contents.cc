@@ -1,5 +1,6 @@
 // What a calendar holds, as Python sees it: the seven content properties, IsComposite and the
-// entry lookup. Every read copies from the record, so nothing returned shares with the calendar.
+// entry lookup. Every read copies from the record, so nothing returned shares with the calendar;
+// the lists are made from the copies once the calendar's borrow has ended.
 #include <string>
 #include <vector>
 
@@ -18,41 +19,41 @@ PyResult<Ref> is_composite(PyObject* self) {
   return bool_to_python(calendar->is_composite());
 }
 
-PyResult<Ref> components(PyObject* self) {
+PyResult<Answer> components(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
   std::vector<PlenvoraCalendar> copies;
   extend_calendar_clones(copies, calendar->components);
-  return records_to_list(std::move(copies));
+  return Answer(std::move(copies), records_to_list<PlenvoraCalendar>);
 }
 
-PyResult<Ref> open_rules(PyObject* self) {
+PyResult<Answer> open_rules(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return weekly_rules_to_list(calendar->open_rules);
+  return Answer(calendar->open_rules, weekly_rules_to_list);
 }
 
-PyResult<Ref> break_rules(PyObject* self) {
+PyResult<Answer> break_rules(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return weekly_rules_to_list(calendar->break_rules);
+  return Answer(calendar->break_rules, weekly_rules_to_list);
 }
 
-PyResult<Ref> open_windows(PyObject* self) {
+PyResult<Answer> open_windows(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return time_windows_to_list(calendar->open_windows);
+  return Answer(calendar->open_windows, time_windows_to_list);
 }
 
-PyResult<Ref> closed_windows(PyObject* self) {
+PyResult<Answer> closed_windows(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return time_windows_to_list(calendar->closed_windows);
+  return Answer(calendar->closed_windows, time_windows_to_list);
 }
 
-PyResult<Ref> capacity_overrides(PyObject* self) {
+PyResult<Answer> capacity_overrides(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return records_to_list(calendar->capacity_windows);
+  return Answer(calendar->capacity_windows, records_to_list<PlenvoraCapacityWindow>);
 }
 
-PyResult<Ref> entries(PyObject* self) {
+PyResult<Answer> entries(PyObject* self) {
   PLENVORA_TRY(const auto calendar, borrow_calendar(self));
-  return records_to_list(clone_entry_list(calendar->entries));
+  return Answer(clone_entry_list(calendar->entries), records_to_list<PlenvoraEntry>);
 }
 
 PyResult<Ref> get_entry(PyObject* self, const Arguments& arguments) {

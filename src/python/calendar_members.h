@@ -12,16 +12,17 @@ namespace plenvora::python::calendar {
 
 inline constexpr const char* kClass = "PlenvoraCalendar";
 
-// Contents (calendar_contents.cc): the properties and the entry lookup.
+// Contents (calendar_contents.cc): the properties and the entry lookup. The lists are made once
+// the calendar's borrow has ended.
 PyResult<Ref> default_capacity(PyObject* self);
 PyResult<Ref> is_composite(PyObject* self);
-PyResult<Ref> components(PyObject* self);
-PyResult<Ref> open_rules(PyObject* self);
-PyResult<Ref> break_rules(PyObject* self);
-PyResult<Ref> open_windows(PyObject* self);
-PyResult<Ref> closed_windows(PyObject* self);
-PyResult<Ref> capacity_overrides(PyObject* self);
-PyResult<Ref> entries(PyObject* self);
+PyResult<Answer> components(PyObject* self);
+PyResult<Answer> open_rules(PyObject* self);
+PyResult<Answer> break_rules(PyObject* self);
+PyResult<Answer> open_windows(PyObject* self);
+PyResult<Answer> closed_windows(PyObject* self);
+PyResult<Answer> capacity_overrides(PyObject* self);
+PyResult<Answer> entries(PyObject* self);
 
 inline constexpr ParameterList kGetEntry = describe(kClass, "GetEntry($self, id)\n--\n\n");
 PyResult<Ref> get_entry(PyObject* self, const Arguments& arguments);
@@ -166,27 +167,27 @@ inline constexpr ParameterList kGetNearestTransitionTime =
     describe(kClass, "GetNearestTransitionTime($self, instant, searchRadius=None)\n--\n\n");
 inline constexpr ParameterList kFindFirstSlot = describe(
     kClass, "FindFirstSlot($self, start, duration, minimumCapacity=1, searchUntil=None)\n--\n\n");
-PyResult<Ref> at(PyObject* self, const Arguments& arguments);
-PyResult<Ref> between(PyObject* self, const Arguments& arguments);
-PyResult<Ref> analyze(PyObject* self, const Arguments& arguments);
-PyResult<Ref> can_work(PyObject* self, const Arguments& arguments);
-PyResult<Ref> has_capacity(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_capacity_at(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_next_open_time(PyObject* self, const Arguments& arguments);
-PyResult<Ref> add_work_duration(PyObject* self, const Arguments& arguments);
-PyResult<Ref> trace_work_duration(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_working_duration(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_working_ticks(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_open_windows(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_capacity_windows(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_unavailable_windows(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_state_windows(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_windows_at(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_current_open_window(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_current_unavailable_window(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_next_transition_time(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_previous_transition_time(PyObject* self, const Arguments& arguments);
-PyResult<Ref> get_nearest_transition_time(PyObject* self, const Arguments& arguments);
-PyResult<Ref> find_first_slot(PyObject* self, const Arguments& arguments);
+PyResult<Answer> at(PyObject* self, const Arguments& arguments);
+PyResult<Answer> between(PyObject* self, const Arguments& arguments);
+PyResult<Answer> analyze(PyObject* self, const Arguments& arguments);
+PyResult<Answer> can_work(PyObject* self, const Arguments& arguments);
+PyResult<Answer> has_capacity(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_capacity_at(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_next_open_time(PyObject* self, const Arguments& arguments);
+PyResult<Answer> add_work_duration(PyObject* self, const Arguments& arguments);
+PyResult<Answer> trace_work_duration(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_working_duration(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_working_ticks(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_open_windows(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_capacity_windows(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_unavailable_windows(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_state_windows(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_windows_at(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_current_open_window(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_current_unavailable_window(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_next_transition_time(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_previous_transition_time(PyObject* self, const Arguments& arguments);
+PyResult<Answer> get_nearest_transition_time(PyObject* self, const Arguments& arguments);
+PyResult<Answer> find_first_slot(PyObject* self, const Arguments& arguments);
 
 }  // namespace plenvora::python::calendar

@@ -27,6 +27,10 @@
 //   and given_not_none(i) test optional slots; arguments.rest() is the tuple of *args.
 //   Reading members borrow shared: `PLENVORA_TRY(const auto window, borrow_time_window(self));`
 //   then `window->start`. Own-class arguments: borrow_time_window_argument(arguments[0], "other").
+//   A member of a class whose instances can be held exclusively (PlenvoraCalendar) that answers
+//   with a list, a datetime or another object whose making can start a collection returns
+//   PyResult<Answer> instead: `return Answer(std::move(windows), time_windows_to_list);` makes
+//   the list once the body has returned and its borrows have ended (answer.h).
 //
 //   Static method: a signature without $self, e.g. "Weekdays(start, end)\n--\n\n"; the body
 //   receives a null self. Without parameters ("Create()\n--\n\n", "Clear($self)\n--\n\n") the

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <source_location>
 #include <utility>
 
 #include "engine/fault.h"
+#include "python/answer.h"
 #include "python/parameters.h"
 #include "python/py_error.h"
 
@@ -21,14 +23,17 @@ PyObject* created_fault_class();
 void raise_fault(const char* message, const std::source_location& where);
 
 // The entry guard: runs the body, catching everything it throws, and turns its outcome into
-// what the interpreter expects: the new reference, or null with the error state set. Nothing
-// unwinds into the interpreter: a fault while the outcome is handed over meets noexcept and ends
-// the process with the runtime's diagnostic for an uncaught exception.
+// what the interpreter expects: the new reference, or null with the error state set. Running out
+// of memory is the interpreter's MemoryError; every other exception is a fault. Nothing unwinds
+// into the interpreter: a fault while the outcome is handed over meets noexcept and ends the
+// process with the runtime's diagnostic for an uncaught exception.
 template <class Body>
 PyObject* guard(Body&& body) noexcept {
   PyResult<Ref> outcome = PyError();
   try {
     outcome = std::forward<Body>(body)();
+  } catch (const std::bad_alloc&) {
+    return PyErr_NoMemory();
   } catch (const EngineFault& fault) {
     raise_fault(fault.what(), fault.where());
     return nullptr;
@@ -44,7 +49,8 @@ PyObject* guard(Body&& body) noexcept {
   return nullptr;
 }
 
-// Entry stubs. A body returns PyResult<Ref>; it receives:
+// Entry stubs. A body returns PyResult<Ref>, or PyResult<Answer> when its answer is to be made
+// after its borrows have ended (answer.h); it receives:
 //   instance method, static method, module function with parameters: (PyObject* self, const
 //     Arguments&)  -- self is null for a static method and the module for a module function;
 //   member without parameters: (PyObject* self)  -- self is null for a static method;
@@ -55,13 +61,13 @@ template <const ParameterList& List, auto Body>
 PyObject* arguments_entry(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyResult<Ref> {
     PLENVORA_TRY(const Arguments arguments, parse(List, args, kwargs));
-    return Body(self, arguments);
+    return answer_object(Body(self, arguments));
   });
 }
 
 template <auto Body>
 PyObject* no_arguments_entry(PyObject* self, PyObject*) {
-  return guard([&] { return Body(self); });
+  return guard([&] { return answer_object(Body(self)); });
 }
 
 template <const ParameterList& List, auto Body>
@@ -74,7 +80,7 @@ PyObject* constructor_entry(PyTypeObject* type, PyObject* args, PyObject* kwargs
 
 template <auto Body>
 PyObject* getter_entry(PyObject* self, void*) {
-  return guard([&] { return Body(self); });
+  return guard([&] { return answer_object(Body(self)); });
 }
 
 template <auto Body>

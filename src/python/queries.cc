@@ -36,44 +36,44 @@ constexpr ParameterList kAddWorkDuration =
 constexpr ParameterList kTraceWorkDuration =
     describe(kPointQuery, "TraceWorkDuration($self, duration, searchUntil=None)\n--\n\n");
 
-PyResult<Ref> point_can_work(PyObject* self) {
+PyResult<Answer> point_can_work(PyObject* self) {
   PLENVORA_TRY(const auto query, borrow_point_query(self));
   return capacity_at_least_answer(query->calendar, query->instant, 1);
 }
 
-PyResult<Ref> point_has_capacity(PyObject* self, const Arguments& arguments) {
+PyResult<Answer> point_has_capacity(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_point_query(self));
   PLENVORA_TRY(const std::int32_t minimum, arguments.convert(0, int32_from_python));
   PLENVORA_CHECK(check_required_capacity(minimum));
   return capacity_at_least_answer(query->calendar, query->instant, minimum);
 }
 
-PyResult<Ref> get_capacity(PyObject* self) {
+PyResult<Answer> get_capacity(PyObject* self) {
   PLENVORA_TRY(const auto query, borrow_point_query(self));
-  return int_to_python(capacity_at(query->calendar, query->instant));
+  return Answer(capacity_at(query->calendar, query->instant), int_to_python);
 }
 
 // The methods around the bound instant, with their radius.
-template <auto Answer>
-PyResult<Ref> around_instant(PyObject* self, const Arguments& arguments) {
+template <auto Ask>
+PyResult<Answer> around_instant(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_point_query(self));
   PLENVORA_TRY(const std::optional<Duration> radius, optional_duration_argument(arguments, 0));
-  return Answer(query->calendar, query->instant, radius);
+  return Ask(query->calendar, query->instant, radius);
 }
 
-PyResult<Ref> get_next_open_time(PyObject* self, const Arguments& arguments) {
+PyResult<Answer> get_next_open_time(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_point_query(self));
   PLENVORA_TRY(const std::optional<Instant> until, optional_instant_argument(arguments, 0));
   return next_open_time_answer(query->calendar, query->instant, until);
 }
 
 // AddWorkDuration and TraceWorkDuration: searchUntil, then duration.
-template <auto Answer>
-PyResult<Ref> from_instant(PyObject* self, const Arguments& arguments) {
+template <auto Ask>
+PyResult<Answer> from_instant(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_point_query(self));
   PLENVORA_TRY(const std::optional<Instant> until, optional_instant_argument(arguments, 1));
   PLENVORA_TRY(const Duration duration, duration_from_python(arguments[0]));
-  return Answer(query->calendar, query->instant, duration, until);
+  return Ask(query->calendar, query->instant, duration, until);
 }
 
 PyMethodDef point_query_methods[] = {
@@ -153,13 +153,13 @@ constexpr ParameterList kFindFirstSlot =
     describe(kRangeQuery, "FindFirstSlot($self, duration, minimumCapacity=1)\n--\n\n");
 
 // The methods over the bound range without arguments.
-template <auto Answer>
-PyResult<Ref> over_range(PyObject* self) {
+template <auto Ask>
+PyResult<Answer> over_range(PyObject* self) {
   PLENVORA_TRY(const auto query, borrow_range_query(self));
-  return Answer(query->calendar, query->start, query->end);
+  return Ask(query->calendar, query->start, query->end);
 }
 
-PyResult<Ref> get_capacity_windows(PyObject* self, const Arguments& arguments) {
+PyResult<Answer> get_capacity_windows(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_range_query(self));
   PLENVORA_TRY(const std::int32_t minimum, minimum_capacity_argument(arguments, 0));
   return capacity_windows_answer(query->calendar, query->start, query->end, minimum);
@@ -167,19 +167,19 @@ PyResult<Ref> get_capacity_windows(PyObject* self, const Arguments& arguments) {
 
 // The range's own tests come with the coverage: the minimum, then an end before the start; an
 // empty range is covered.
-PyResult<Ref> range_can_work(PyObject* self) {
+PyResult<Answer> range_can_work(PyObject* self) {
   PLENVORA_TRY(const auto query, borrow_range_query(self));
   return coverage_answer(query->calendar, query->start, query->end, 1);
 }
 
-PyResult<Ref> range_has_capacity(PyObject* self, const Arguments& arguments) {
+PyResult<Answer> range_has_capacity(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_range_query(self));
   PLENVORA_TRY(const std::int32_t minimum, arguments.convert(0, int32_from_python));
   return coverage_answer(query->calendar, query->start, query->end, minimum);
 }
 
 // minimumCapacity, then duration; the search ends with the range.
-PyResult<Ref> find_first_slot(PyObject* self, const Arguments& arguments) {
+PyResult<Answer> find_first_slot(PyObject* self, const Arguments& arguments) {
   PLENVORA_TRY(const auto query, borrow_range_query(self));
   PLENVORA_TRY(const std::int32_t minimum, minimum_capacity_argument(arguments, 1));
   PLENVORA_TRY(const Duration duration, duration_from_python(arguments[0]));

@@ -1,5 +1,7 @@
 """The call frame: argument parsing, the argument prefix, conversions, borrows and faults."""
+import os
 import re
+import subprocess
 import sys
 import warnings
 from datetime import date, datetime, time, timedelta, timezone
@@ -305,3 +307,36 @@ def test_fault_inside_a_method_leaves_the_instance_usable(capsys):
         calendar.AddOpenRule(Index(1, lambda: plenvora.Seconds(10**16)), T1, T2)
     assert "fault at " in capsys.readouterr().err
     assert len(calendar.AddOpenRule(1, T1, T2).OpenRules) == 1
+
+
+# Run in a child process: a request far larger than the room left to it under a limit on its
+# address space, then the same calendar's ordinary answers.
+OUT_OF_MEMORY = """
+import datetime as dt, resource, plenvora as p
+calendar = p.PlenvoraCalendar.Weekdays(dt.time(9), dt.time(17))
+calendar.AddWeekdayBreakRule(dt.time(12), dt.time(13)).AddHoliday(dt.date(2024, 1, 3))
+start, week = dt.datetime(2024, 1, 1), dt.datetime(2024, 1, 8)
+answers = lambda: (calendar.ToJson(), calendar.GetStateWindows(start, week))
+before = answers()
+with open("/proc/self/statm") as statm:
+    in_use = int(statm.read().split()[0]) * resource.getpagesize()
+resource.setrlimit(resource.RLIMIT_AS, (in_use + 64 * 2**20, resource.RLIM_INFINITY))
+try:
+    REQUEST
+except MemoryError as error:
+    print(type(error).__name__, isinstance(error, Exception))
+print(answers() == before)
+"""
+
+
+@pytest.mark.skipif(not sys.platform.startswith("linux"), reason="limits the address space")
+@pytest.mark.skipif("libasan" in os.environ.get("LD_PRELOAD", ""),
+                    reason="the address sanitizer reserves more address space than any limit")
+@pytest.mark.parametrize("request_", [
+    "calendar.GetStateWindows(start, dt.datetime(9999, 1, 1))",  # five segments a weekday
+    "calendar.Compile(start, dt.datetime(9999, 1, 1))",
+])
+def test_running_out_of_memory_is_a_memory_error_and_changes_nothing(request_):
+    child = subprocess.run([sys.executable, "-c", OUT_OF_MEMORY.replace("REQUEST", request_)],
+                           capture_output=True, text=True, timeout=120)
+    assert (child.returncode, child.stderr, child.stdout) == (0, "", "MemoryError True\nTrue\n")

@@ -1,4 +1,5 @@
 from datetime import datetime, time, timedelta
+from unittest import mock
 
 import pytest
 
@@ -87,6 +88,18 @@ def test_window_match_equality(matches):
         closed_window > 5
     with pytest.raises(TypeError):
         {closed_window}
+
+
+@pytest.mark.parametrize("make", [
+    lambda: TimeWindow(at(8), at(12)),
+    lambda: state_windows(2)[0],
+    lambda: PlenvoraCalendar().AddOpenWindow(at(8), at(12)).GetWindowsAt(at(9))[0],
+], ids=["TimeWindow", "PlenvoraStateWindow", "PlenvoraWindowMatch"])
+def test_equality_with_another_type_leaves_the_answer_to_it(make):
+    value = make()
+    assert value.__eq__(5) is NotImplemented and value.__ne__(5) is NotImplemented
+    assert value == mock.ANY and not value != mock.ANY
+    assert [value] == [mock.ANY]
 
 
 def test_instant_analysis_lists_are_new_each_read():
