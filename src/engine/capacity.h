@@ -23,6 +23,11 @@ Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraC
                                                                  const Instant& start,
                                                                  const Instant& end);
 
+// Whether the weekly rules of every simple calendar in the calendar's member tree together give
+// one state the whole week, so that its timeline over the range changes only at the members'
+// one-off items and evaluating it costs them, not the days of the range.
+bool changes_only_at_items(const PlenvoraCalendar& calendar, const TimeWindow& range);
+
 // The spans of a non-empty range whose capacity is at least the minimum (above 0), normalised.
 // Where nothing sets the capacity of a simple calendar they are its open windows or none, found
 // without building the timeline.
