@@ -275,6 +275,18 @@ bool changes_only_at_items(const PlenvoraCalendar& calendar, const TimeWindow& r
   return week && one_state(*week);
 }
 
+Instant first_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::vector<TimeWindow> spans =
+      spans_that_may_open(distinct_simple_members(calendar), range);
+  return spans.empty() ? range.end : spans.front().start;
+}
+
+Instant last_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::vector<TimeWindow> spans =
+      spans_that_may_open(distinct_simple_members(calendar), range);
+  return spans.empty() ? range.start : spans.back().end;
+}
+
 std::vector<TimeWindow> collect_windows_at_capacity(const PlenvoraCalendar& calendar,
                                                     const TimeWindow& range,
                                                     std::int32_t minimum_capacity) {

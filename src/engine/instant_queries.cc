@@ -38,79 +38,93 @@ std::vector<PlenvoraStateWindow> timeline_of(const PlenvoraCalendar& calendar, c
   return build_capacity_timeline(calendar, start, end).value();
 }
 
-// t - half and t + half, cut to the range (so no arithmetic leaves the date range).
-Instant edge_behind(const Instant& t, const Duration& half, const TimeWindow& range) {
-  return half < t - range.start ? t - half : range.start;
-}
-
-Instant edge_ahead(const Instant& t, const Duration& half, const TimeWindow& range) {
-  return half < range.end - t ? t + half : range.end;
-}
-
-// Moves the window's start to t - half, evaluating only the piece it adds.
-void reach_behind(const PlenvoraCalendar& calendar, const Instant& t, const Duration& half,
-                  Around& around) {
-  const Instant start = edge_behind(t, half, around.range);
-  std::vector<PlenvoraStateWindow> segments = timeline_of(calendar, start, around.window.start);
+// Moves the window's start back by step, cut to the range (so no arithmetic leaves the date
+// range), evaluating only the piece it adds. Where the window starts without capacity, the part
+// of the piece next to it that the calendar's items leave without capacity is 0 without
+// evaluating it: the window then stops where the calendar may open. Answers whether it stopped
+// short of the step.
+bool reach_behind(const PlenvoraCalendar& calendar, const Duration& step, Around& around) {
+  const Instant from = around.window.start;
+  const Instant start = step < from - around.range.start ? from - step : around.range.start;
+  if (around.segments.front().capacity == 0) {
+    const Instant open_end = last_that_may_open(calendar, {start, from});
+    if (open_end < from) {
+      around.segments.front().window.start = open_end;
+      around.window.start = open_end;
+      return start < open_end;
+    }
+  }
+  std::vector<PlenvoraStateWindow> segments = timeline_of(calendar, start, from);
   for (const PlenvoraStateWindow& s : around.segments) {
     append_segment(segments, s.window.start, s.window.end, s.capacity);
   }
   around.segments = std::move(segments);
   around.window.start = start;
+  return false;
 }
 
-// Moves the window's end to t + half, cut to the range, evaluating only the piece it adds.
-void reach_ahead(const PlenvoraCalendar& calendar, const Instant& t, const Duration& half,
-                 Around& around) {
-  const Instant end = edge_ahead(t, half, around.range);
-  for (const PlenvoraStateWindow& s : timeline_of(calendar, around.window.end, end)) {
+// Moves the window's end on by step, as reach_behind moves its start.
+bool reach_ahead(const PlenvoraCalendar& calendar, const Duration& step, Around& around) {
+  const Instant from = around.window.end;
+  const Instant end = step < around.range.end - from ? from + step : around.range.end;
+  if (around.segments.back().capacity == 0) {
+    const Instant open_start = first_that_may_open(calendar, {from, end});
+    if (from < open_start) {
+      around.segments.back().window.end = open_start;
+      around.window.end = open_start;
+      return open_start < end;
+    }
+  }
+  for (const PlenvoraStateWindow& s : timeline_of(calendar, from, end)) {
     append_segment(around.segments, s.window.start, s.window.end, s.capacity);
   }
   around.window.end = end;
+  return false;
 }
 
-// Evaluates a window around t, cut to the search range, from a half-width of one day on each
-// side, and moves the sides that `unsettled` names further out until it names none; the whole
-// range settles every answer. Both sides move in one evaluation; a side alone evaluates only the
-// piece it adds, so once a side is settled the other reaches on without evaluating it again. The
-// half-width doubles, so a side costs about twice its last piece and reaches at most about twice
-// as far as its answer. A window of one segment shows no change at all; the half-width then
-// grows 16 times, so that a calendar without change reaches the ends of a long range in a few
-// evaluations, not in one per doubling. Where the calendar's timeline changes only at its
-// one-off items, a side that shows no change goes to the range's end at once: what lies there
-// costs its items, however far it reaches. Two unsettled sides of the nearest transition both
-// show no change and grow alike, so they stay as far out as each other.
+// Evaluates a window of one day on each side of t, cut to the search range, and moves the sides
+// that `unsettled` names further out until it names none; the whole range settles every answer.
+// Each side evaluates only the piece it adds, so once a side is settled the other reaches on
+// without evaluating it again. The pieces double, so a side costs about twice its last piece
+// and reaches at most about twice as far as its answer. A window of one segment shows no change
+// at all; the pieces then grow 16 times, so that a calendar without change reaches the ends of a
+// long range in a few evaluations, not in one per doubling. Where the calendar's timeline
+// changes only at its one-off items, a side that shows no change goes to the range's end at
+// once: what lies there costs its items, however far it reaches. A side that stops where the
+// calendar may open, past a span its items close, starts again from a piece of one day there.
 template <class Sides>
 Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
                 Sides unsettled) {
-  Duration behind = Duration::from_seconds(kSecondsPerDay);
-  Duration ahead = behind;
-  const TimeWindow first{edge_behind(t, behind, range), edge_ahead(t, ahead, range)};
+  const Duration day = Duration::from_seconds(kSecondsPerDay);
+  const TimeWindow first{day < t - range.start ? t - day : range.start,
+                         day < range.end - t ? t + day : range.end};
   Around around{range, first, timeline_of(calendar, first.start, first.end)};
+  Duration behind = day;
+  Duration ahead = day;
   std::optional<bool> only_items;
-  // The half-width after h on a side that moves, to_end reaching the range's end on that side.
-  const auto grown = [&](const Duration& h, const Duration& to_end, bool side_unchanged) {
+  // The piece after one of the given length on a side that moves, to_end reaching the range's
+  // end on that side.
+  const auto grown = [&](const Duration& step, const Duration& to_end, bool side_unchanged) {
     if (side_unchanged) {
       if (!only_items) only_items = changes_only_at_items(calendar, range);
       if (*only_items) return to_end;
     }
-    return around.segments.size() == 1 ? make_duration(16 * h.seconds, 16 * h.nanos) : h + h;
+    return around.segments.size() == 1 ? make_duration(16 * step.seconds, 16 * step.nanos)
+                                        : step + step;
   };
   for (;;) {
     const Unsettled open = unsettled(around, t);
     if (!open.behind && !open.ahead) return around;
     // A side shows no change when the segment nearest its end reaches t.
     if (open.behind) {
-      behind = grown(behind, t - range.start, t <= around.segments.front().window.end);
+      behind = grown(behind, around.window.start - range.start,
+                     t <= around.segments.front().window.end);
+      if (reach_behind(calendar, behind, around)) behind = day;
     }
-    if (open.ahead) ahead = grown(ahead, range.end - t, around.segments.back().window.start <= t);
-    if (open.behind && open.ahead) {
-      around.window = {edge_behind(t, behind, range), edge_ahead(t, ahead, range)};
-      around.segments = timeline_of(calendar, around.window.start, around.window.end);
-    } else if (open.behind) {
-      reach_behind(calendar, t, behind, around);
-    } else {
-      reach_ahead(calendar, t, ahead, around);
+    if (open.ahead) {
+      ahead = grown(ahead, range.end - around.window.end,
+                    around.segments.back().window.start <= t);
+      if (reach_ahead(calendar, ahead, around)) ahead = day;
     }
   }
 }
@@ -173,16 +187,16 @@ bool changes_at(const Around& around, const Instant& t) {
   return holding(around, t)->window.start == t;
 }
 
-// Settled when t is a change, when both sides are, or when either side has found its transition:
-// while both sides are unsettled they reach equally far, so one found inside a window of
-// half-width w is less than w away, and a side not yet settled has none closer than w, so the
-// found one is strictly closer.
+// Settled when t is a change or both transitions are found. A found one settles the other side
+// too once that side reaches at least as far: a previous transition wins a tie, so a next one
+// needs the side behind to reach strictly further.
 Unsettled nearest_unsettled(const Around& around, const Instant& t) {
   if (changes_at(around, t)) return {false, false};
   const Side previous = previous_in(around, t);
   const Side next = next_in(around, t);
-  if (previous.at || next.at) return {false, false};
-  return {!previous.settled, !next.settled};
+  const bool behind_beyond_next = next.at && *next.at - t < t - around.window.start;
+  const bool ahead_beyond_previous = previous.at && t - *previous.at <= around.window.end - t;
+  return {!previous.settled && !behind_beyond_next, !next.settled && !ahead_beyond_previous};
 }
 
 bool has_state(std::int32_t capacity, WantedState wanted) {
