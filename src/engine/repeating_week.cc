@@ -52,11 +52,12 @@ const std::vector<WeekSpan>& working_week(const PlenvoraCalendar& calendar) {
 
 std::optional<std::vector<WeekSpan>> shared_week(const std::vector<const PlenvoraCalendar*>& simples,
                                                  const TimeWindow& range) {
+  if (!weeks_repeat(*simples.front(), range)) return std::nullopt;
   std::vector<WeekSpan> shared = working_week(*simples.front());
   std::vector<WeekSpan> scratch;
-  for (const PlenvoraCalendar* simple : simples) {
-    if (!weeks_repeat(*simple, range)) return std::nullopt;
-    intersect_weeks(shared, working_week(*simple), scratch);
+  for (auto it = simples.begin() + 1; it != simples.end(); ++it) {
+    if (!weeks_repeat(**it, range)) return std::nullopt;
+    intersect_weeks(shared, working_week(**it), scratch);
     std::swap(shared, scratch);
   }
   return shared;
