@@ -92,6 +92,7 @@ bool reach_ahead(const PlenvoraCalendar& calendar, const Duration& step, Around&
 // changes only at its one-off items, a side that shows no change goes to the range's end at
 // once: what lies there costs its items, however far it reaches. A side that stops where the
 // calendar may open, past a span its items close, starts again from a piece of one day there.
+// When both sides reach the range's ends, the whole range is evaluated at once.
 template <class Sides>
 Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
                 Sides unsettled) {
@@ -105,12 +106,14 @@ Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWi
   // The piece after one of the given length on a side that moves, to_end reaching the range's
   // end on that side.
   const auto grown = [&](const Duration& step, const Duration& to_end, bool side_unchanged) {
-    if (side_unchanged) {
+    const Duration next = around.segments.size() == 1
+                              ? make_duration(16 * step.seconds, 16 * step.nanos)
+                              : step + step;
+    if (side_unchanged && next < to_end) {
       if (!only_items) only_items = changes_only_at_items(calendar, range);
       if (*only_items) return to_end;
     }
-    return around.segments.size() == 1 ? make_duration(16 * step.seconds, 16 * step.nanos)
-                                        : step + step;
+    return next;
   };
   for (;;) {
     const Unsettled open = unsettled(around, t);
@@ -119,13 +122,19 @@ Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWi
     if (open.behind) {
       behind = grown(behind, around.window.start - range.start,
                      t <= around.segments.front().window.end);
-      if (reach_behind(calendar, behind, around)) behind = day;
     }
     if (open.ahead) {
       ahead = grown(ahead, range.end - around.window.end,
                     around.segments.back().window.start <= t);
-      if (reach_ahead(calendar, ahead, around)) ahead = day;
     }
+    // Both sides reaching the range's ends take one evaluation of the whole range.
+    if (open.behind && open.ahead && !(behind < around.window.start - range.start) &&
+        !(ahead < range.end - around.window.end)) {
+      around = {range, range, timeline_of(calendar, range.start, range.end)};
+      continue;
+    }
+    if (open.behind && reach_behind(calendar, behind, around)) behind = day;
+    if (open.ahead && reach_ahead(calendar, ahead, around)) ahead = day;
   }
 }
 
