@@ -92,7 +92,8 @@ bool reach_ahead(const PlenvoraCalendar& calendar, const Duration& step, Around&
 // changes only at its one-off items, a side that shows no change goes to the range's end at
 // once: what lies there costs its items, however far it reaches. A side that stops where the
 // calendar may open, past a span its items close, starts again from a piece of one day there.
-// When both sides reach the range's ends, the whole range is evaluated at once.
+// When both sides reach the range's ends from ends with capacity, the whole range is evaluated
+// at once.
 template <class Sides>
 Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
                 Sides unsettled) {
@@ -127,9 +128,11 @@ Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWi
       ahead = grown(ahead, range.end - around.window.end,
                     around.segments.back().window.start <= t);
     }
-    // Both sides reaching the range's ends take one evaluation of the whole range.
+    // Both sides reaching the range's ends from ends with capacity, where no span can be
+    // skipped, take one evaluation of the whole range.
     if (open.behind && open.ahead && !(behind < around.window.start - range.start) &&
-        !(ahead < range.end - around.window.end)) {
+        !(ahead < range.end - around.window.end) && around.segments.front().capacity != 0 &&
+        around.segments.back().capacity != 0) {
       around = {range, range, timeline_of(calendar, range.start, range.end)};
       continue;
     }
