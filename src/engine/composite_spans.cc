@@ -38,14 +38,13 @@ std::vector<TimeWindow> bridge_short_gaps(std::vector<TimeWindow> spans) {
 std::vector<TimeWindow> spans_that_may_open(const std::vector<const PlenvoraCalendar*>& members,
                                             const TimeWindow& range) {
   const std::vector<TimeWindow> closed = items_of(members, ItemEffect::kClosed, range);
+  std::vector<TimeWindow> open = cut_windows({range}, closed);
+  if (open.empty()) return open;
   // Each member opens only where its rules or its own open items do, so where the rules never
   // open together the composite opens only where some open item does.
   const std::optional<std::vector<WeekSpan>> week = shared_week(members, range);
-  if (!(week && week->empty()) && closed.empty()) return {range};
-  const std::vector<TimeWindow> opening = week && week->empty()
-                                              ? items_of(members, ItemEffect::kOpen, range)
-                                              : std::vector<TimeWindow>{range};
-  return bridge_short_gaps(cut_windows(opening, closed));
+  if (week && week->empty()) open = cut_windows(items_of(members, ItemEffect::kOpen, range), closed);
+  return bridge_short_gaps(std::move(open));
 }
 
 }  // namespace plenvora
