@@ -1,6 +1,9 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -30,6 +33,26 @@ inline PlenvoraCalendar reference_calendar() {
     }
   }
   return calendar;
+}
+
+// Open every day from 00:00 to 12:00 and from 12:00 overnight to 00:00.
+inline PlenvoraCalendar always_open() {
+  PlenvoraCalendar calendar;
+  for (std::uint8_t day = 0; day <= 6; ++day) {
+    (void)insert_open_rule(calendar, day, TimeOfDay{0, 0}, TimeOfDay::from_hms(12, 0, 0));
+    (void)insert_open_rule(calendar, day, TimeOfDay::from_hms(12, 0, 0), TimeOfDay{0, 0});
+  }
+  return calendar;
+}
+
+// A query around an instant, its answer kept from the optimiser.
+using Query = std::function<void(const PlenvoraCalendar&, const Instant&, Duration)>;
+
+template <class F>
+Query timed(F f) {
+  return [f](const PlenvoraCalendar& c, const Instant& t, Duration r) {
+    benchmark::DoNotOptimize(f(c, t, r));
+  };
 }
 
 // Instants at whole seconds in the first range_seconds after the start of 2025.

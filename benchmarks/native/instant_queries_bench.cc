@@ -52,25 +52,6 @@ PlenvoraCalendar composite() {
   return both;
 }
 
-// Open every day from 00:00 to 12:00 and from 12:00 overnight to 00:00.
-PlenvoraCalendar always_open() {
-  PlenvoraCalendar calendar;
-  for (std::uint8_t day = 0; day <= 6; ++day) {
-    (void)insert_open_rule(calendar, day, at_hour(0), at_hour(12));
-    (void)insert_open_rule(calendar, day, at_hour(12), at_hour(0));
-  }
-  return calendar;
-}
-
-using Query = std::function<void(const PlenvoraCalendar&, const Instant&, Duration)>;
-
-template <class F>
-Query timed(F f) {
-  return [f](const PlenvoraCalendar& c, const Instant& t, Duration r) {
-    benchmark::DoNotOptimize(f(c, t, r));
-  };
-}
-
 const struct {
   const char* name;
   Query query;

@@ -8,6 +8,7 @@
 
 #include "engine/active_set.h"
 #include "engine/composite_merge.h"
+#include "engine/composite_spans.h"
 #include "engine/repeating_week.h"
 
 namespace plenvora {
@@ -189,10 +190,10 @@ std::vector<TimeWindow> simple_windows_at_capacity(const PlenvoraCalendar& calen
 
 // Each distinct member evaluated once and the results merged: the composite's capacity is the
 // smallest of its members' everywhere, however they nest.
-std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& calendar,
-                                                    const TimeWindow& range) {
+std::vector<PlenvoraStateWindow> merged_timeline(const std::vector<const PlenvoraCalendar*>& members,
+                                                 const TimeWindow& range) {
   std::vector<std::vector<PlenvoraStateWindow>> timelines;
-  for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
+  for (const PlenvoraCalendar* simple : members) {
     timelines.push_back(simple_timeline(*simple, range));
     // A member without capacity anywhere in the range decides the whole of it.
     if (timelines.back().size() == 1 && timelines.back().front().capacity == 0) {
@@ -200,6 +201,25 @@ std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& cale
     }
   }
   return merge_minimum_capacity(std::move(timelines));
+}
+
+// Capacity 0 outside the spans where the composite may open, found from the members' items; the
+// members are evaluated only over those spans, so a span that a member closes throughout, or
+// where the members' weeks never meet, costs their items rather than their days.
+std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& calendar,
+                                                    const TimeWindow& range) {
+  const std::vector<const PlenvoraCalendar*> members = distinct_simple_members(calendar);
+  std::vector<PlenvoraStateWindow> out;
+  Instant cursor = range.start;
+  for (const TimeWindow& span : spans_that_may_open(members, range)) {
+    if (cursor < span.start) append_segment(out, cursor, span.start, 0);
+    for (const PlenvoraStateWindow& s : merged_timeline(members, span)) {
+      append_segment(out, s.window.start, s.window.end, s.capacity);
+    }
+    cursor = span.end;
+  }
+  if (cursor < range.end) append_segment(out, cursor, range.end, 0);
+  return out;
 }
 
 // The composite reaches the capacity where every member does; a member that never does ends the
@@ -211,24 +231,24 @@ std::vector<TimeWindow> composite_windows_at_capacity(const PlenvoraCalendar& ca
                                                       std::int32_t minimum_capacity) {
   std::vector<std::vector<TimeWindow>> lists;
   const bool repeats = range_repeats(range);
-  std::optional<std::vector<WeekSpan>> shared_week;
+  std::optional<std::vector<WeekSpan>> common_week;
   std::vector<WeekSpan> scratch;
   for (const PlenvoraCalendar* simple : distinct_simple_members(calendar)) {
     if (repeats && rules_decide(*simple, range)) {
       if (simple->default_capacity < minimum_capacity) return {};
-      if (shared_week) {
-        intersect_weeks(*shared_week, working_week(*simple), scratch);
-        std::swap(*shared_week, scratch);
+      if (common_week) {
+        intersect_weeks(*common_week, working_week(*simple), scratch);
+        std::swap(*common_week, scratch);
       } else {
-        shared_week = working_week(*simple);
+        common_week = working_week(*simple);
       }
-      if (shared_week->empty()) return {};
+      if (common_week->empty()) return {};
       continue;
     }
     lists.push_back(simple_windows_at_capacity(*simple, range, minimum_capacity));
     if (lists.back().empty()) return {};
   }
-  if (shared_week) lists.push_back(repeat_week(*shared_week, range));
+  if (common_week) lists.push_back(repeat_week(*common_week, range));
   return intersect_window_lists(std::move(lists));
 }
 
@@ -247,6 +267,24 @@ Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraC
   const TimeWindow range{start, end};
   return calendar.is_composite() ? composite_timeline(calendar, range)
                                  : simple_timeline(calendar, range);
+}
+
+bool changes_only_at_items(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::optional<std::vector<WeekSpan>> week =
+      shared_week(distinct_simple_members(calendar), range);
+  return week && one_state(*week);
+}
+
+Instant first_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::vector<TimeWindow> spans =
+      spans_that_may_open(distinct_simple_members(calendar), range);
+  return spans.empty() ? range.end : spans.front().start;
+}
+
+Instant last_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  const std::vector<TimeWindow> spans =
+      spans_that_may_open(distinct_simple_members(calendar), range);
+  return spans.empty() ? range.start : spans.back().end;
 }
 
 std::vector<TimeWindow> collect_windows_at_capacity(const PlenvoraCalendar& calendar,

@@ -23,6 +23,17 @@ Result<std::vector<PlenvoraStateWindow>> build_capacity_timeline(const PlenvoraC
                                                                  const Instant& start,
                                                                  const Instant& end);
 
+// Whether the weekly rules of every simple calendar in the calendar's member tree together give
+// one state the whole week, so that its timeline over the range changes only at the members'
+// one-off items and evaluating it costs them, not the days of the range.
+bool changes_only_at_items(const PlenvoraCalendar& calendar, const TimeWindow& range);
+
+// The first instant of a non-empty range at which its one-off items leave the calendar a chance
+// of capacity, the range's end when there is none; and the end of the last span where they do,
+// the range's start when there is none. Found from the items, without expanding any rules.
+Instant first_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range);
+Instant last_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range);
+
 // The spans of a non-empty range whose capacity is at least the minimum (above 0), normalised.
 // Where nothing sets the capacity of a simple calendar they are its open windows or none, found
 // without building the timeline.

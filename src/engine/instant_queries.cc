@@ -1,6 +1,7 @@
 #include "engine/instant_queries.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,30 +27,117 @@ struct Side {
   std::optional<Instant> at;
 };
 
-// The window of the given half-width around t, cut to the range (so no arithmetic leaves the
-// date range), with its timeline.
-Around evaluate_around(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
-                       const Duration& half) {
-  const TimeWindow window{half < t - range.start ? t - half : range.start,
-                          half < range.end - t ? t + half : range.end};
-  return {range, window, build_capacity_timeline(calendar, window.start, window.end).value()};
+// Which sides of the window a query still needs to reach further.
+struct Unsettled {
+  bool behind;
+  bool ahead;
+};
+
+std::vector<PlenvoraStateWindow> timeline_of(const PlenvoraCalendar& calendar, const Instant& start,
+                                             const Instant& end) {
+  return build_capacity_timeline(calendar, start, end).value();
 }
 
-// Evaluates windows around t, cut to the search range, from a half-width of one day, until
-// `settles` accepts one; the whole range settles every answer. The half-width doubles, so each
-// window costs about twice the one before and the walk a constant times its last window, which
-// reaches at most about twice as far as the answer. A window of one segment shows no change at
-// all; the half-width then grows 16 times, so that a calendar without change reaches the ends
-// of a long range in a few evaluations, not in one per doubling.
-template <class Settles>
+// Moves the window's start back by step, cut to the range (so no arithmetic leaves the date
+// range), evaluating only the piece it adds. Where the window starts without capacity, the part
+// of the piece next to it that the calendar's items leave without capacity is 0 without
+// evaluating it: the window then stops where the calendar may open. Answers whether it stopped
+// short of the step.
+bool reach_behind(const PlenvoraCalendar& calendar, const Duration& step, Around& around) {
+  const Instant from = around.window.start;
+  const Instant start = step < from - around.range.start ? from - step : around.range.start;
+  if (around.segments.front().capacity == 0) {
+    const Instant open_end = last_that_may_open(calendar, {start, from});
+    if (open_end < from) {
+      around.segments.front().window.start = open_end;
+      around.window.start = open_end;
+      return start < open_end;
+    }
+  }
+  std::vector<PlenvoraStateWindow> segments = timeline_of(calendar, start, from);
+  for (const PlenvoraStateWindow& s : around.segments) {
+    append_segment(segments, s.window.start, s.window.end, s.capacity);
+  }
+  around.segments = std::move(segments);
+  around.window.start = start;
+  return false;
+}
+
+// Moves the window's end on by step, as reach_behind moves its start.
+bool reach_ahead(const PlenvoraCalendar& calendar, const Duration& step, Around& around) {
+  const Instant from = around.window.end;
+  const Instant end = step < around.range.end - from ? from + step : around.range.end;
+  if (around.segments.back().capacity == 0) {
+    const Instant open_start = first_that_may_open(calendar, {from, end});
+    if (from < open_start) {
+      around.segments.back().window.end = open_start;
+      around.window.end = open_start;
+      return open_start < end;
+    }
+  }
+  for (const PlenvoraStateWindow& s : timeline_of(calendar, from, end)) {
+    append_segment(around.segments, s.window.start, s.window.end, s.capacity);
+  }
+  around.window.end = end;
+  return false;
+}
+
+// Evaluates a window of one day on each side of t, cut to the search range, and moves the sides
+// that `unsettled` names further out until it names none; the whole range settles every answer.
+// Each side evaluates only the piece it adds, so once a side is settled the other reaches on
+// without evaluating it again. The pieces double, so a side costs about twice its last piece
+// and reaches at most about twice as far as its answer. A window of one segment shows no change
+// at all; the pieces then grow 16 times, so that a calendar without change reaches the ends of a
+// long range in a few evaluations, not in one per doubling. Where the calendar's timeline
+// changes only at its one-off items, a side that shows no change goes to the range's end at
+// once: what lies there costs its items, however far it reaches. A side that stops where the
+// calendar may open, past a span its items close, starts again from a piece of one day there.
+// When both sides reach the range's ends from ends with capacity, the whole range is evaluated
+// at once.
+template <class Sides>
 Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
-                Settles settles) {
-  Duration half = Duration::from_seconds(kSecondsPerDay);
+                Sides unsettled) {
+  const Duration day = Duration::from_seconds(kSecondsPerDay);
+  const TimeWindow first{day < t - range.start ? t - day : range.start,
+                         day < range.end - t ? t + day : range.end};
+  Around around{range, first, timeline_of(calendar, first.start, first.end)};
+  Duration behind = day;
+  Duration ahead = day;
+  std::optional<bool> only_items;
+  // The piece after one of the given length on a side that moves, to_end reaching the range's
+  // end on that side.
+  const auto grown = [&](const Duration& step, const Duration& to_end, bool side_unchanged) {
+    const Duration next = around.segments.size() == 1
+                              ? make_duration(16 * step.seconds, 16 * step.nanos)
+                              : step + step;
+    if (side_unchanged && next < to_end) {
+      if (!only_items) only_items = changes_only_at_items(calendar, range);
+      if (*only_items) return to_end;
+    }
+    return next;
+  };
   for (;;) {
-    Around around = evaluate_around(calendar, t, range, half);
-    if (around.window == range || settles(around, t)) return around;
-    half = around.segments.size() == 1 ? make_duration(16 * half.seconds, 16 * half.nanos)
-                                       : half + half;
+    const Unsettled open = unsettled(around, t);
+    if (!open.behind && !open.ahead) return around;
+    // A side shows no change when the segment nearest its end reaches t.
+    if (open.behind) {
+      behind = grown(behind, around.window.start - range.start,
+                     t <= around.segments.front().window.end);
+    }
+    if (open.ahead) {
+      ahead = grown(ahead, range.end - around.window.end,
+                    around.segments.back().window.start <= t);
+    }
+    // Both sides reaching the range's ends from ends with capacity, where no span can be
+    // skipped, take one evaluation of the whole range.
+    if (open.behind && open.ahead && !(behind < around.window.start - range.start) &&
+        !(ahead < range.end - around.window.end) && around.segments.front().capacity != 0 &&
+        around.segments.back().capacity != 0) {
+      around = {range, range, timeline_of(calendar, range.start, range.end)};
+      continue;
+    }
+    if (open.behind && reach_behind(calendar, behind, around)) behind = day;
+    if (open.ahead && reach_ahead(calendar, ahead, around)) ahead = day;
   }
 }
 
@@ -87,27 +175,40 @@ Side previous_in(const Around& around, const Instant& t) {
           around.window.start < start ? std::optional<Instant>(start) : std::nullopt};
 }
 
-bool current_settled(const Around& around, const Instant& t) {
+// The sides of the segment that holds t.
+Unsettled current_unsettled(const Around& around, const Instant& t) {
   const TimeWindow& window = holding(around, t)->window;
-  return start_settled(around, window.start) && end_settled(around, window.end);
+  return {!start_settled(around, window.start), !end_settled(around, window.end)};
 }
 
-bool analysis_settled(const Around& around, const Instant& t) {
-  return current_settled(around, t) && previous_in(around, t).settled;
+Unsettled next_unsettled(const Around& around, const Instant& t) {
+  return {false, !next_in(around, t).settled};
+}
+
+Unsettled previous_unsettled(const Around& around, const Instant& t) {
+  return {!previous_in(around, t).settled, false};
+}
+
+// The previous transition settles the start of the segment that holds t too: it is that start,
+// or that start is t and the transition lies before it.
+Unsettled analysis_unsettled(const Around& around, const Instant& t) {
+  return {!previous_in(around, t).settled, current_unsettled(around, t).ahead};
 }
 
 bool changes_at(const Around& around, const Instant& t) {
   return holding(around, t)->window.start == t;
 }
 
-// Settled when t is a change, when both sides are, or when either side has found its transition:
-// one found inside a window of half-width w is less than w away, and a side not yet settled has
-// none closer than w, so the found one is strictly closer.
-bool nearest_settled(const Around& around, const Instant& t) {
-  if (changes_at(around, t)) return true;
+// Settled when t is a change or both transitions are found. A found one settles the other side
+// too once that side reaches at least as far: a previous transition wins a tie, so a next one
+// needs the side behind to reach strictly further.
+Unsettled nearest_unsettled(const Around& around, const Instant& t) {
+  if (changes_at(around, t)) return {false, false};
   const Side previous = previous_in(around, t);
   const Side next = next_in(around, t);
-  return (previous.settled && next.settled) || previous.at || next.at;
+  const bool behind_beyond_next = next.at && *next.at - t < t - around.window.start;
+  const bool ahead_beyond_previous = previous.at && t - *previous.at <= around.window.end - t;
+  return {!previous.settled && !behind_beyond_next, !next.settled && !ahead_beyond_previous};
 }
 
 bool has_state(std::int32_t capacity, WantedState wanted) {
@@ -202,7 +303,7 @@ Result<std::optional<TimeWindow>> find_current_window(const PlenvoraCalendar& ca
   Result<TimeWindow> range = search_range_around(t, radius);
   if (!range.ok()) return std::move(range).error();
   if (!has_state(capacity_at(calendar, t), wanted)) return std::optional<TimeWindow>();
-  return current_in(walk_out(calendar, t, range.value(), current_settled), t, wanted);
+  return current_in(walk_out(calendar, t, range.value(), current_unsettled), t, wanted);
 }
 
 Result<std::optional<Instant>> find_next_transition(const PlenvoraCalendar& calendar,
@@ -210,10 +311,7 @@ Result<std::optional<Instant>> find_next_transition(const PlenvoraCalendar& cale
                                                     std::optional<Duration> radius) {
   Result<TimeWindow> range = search_range_around(t, radius);
   if (!range.ok()) return std::move(range).error();
-  const auto settled = [](const Around& around, const Instant& u) {
-    return next_in(around, u).settled;
-  };
-  return next_in(walk_out(calendar, t, range.value(), settled), t).at;
+  return next_in(walk_out(calendar, t, range.value(), next_unsettled), t).at;
 }
 
 Result<std::optional<Instant>> find_previous_transition(const PlenvoraCalendar& calendar,
@@ -221,10 +319,7 @@ Result<std::optional<Instant>> find_previous_transition(const PlenvoraCalendar& 
                                                         std::optional<Duration> radius) {
   Result<TimeWindow> range = search_range_around(t, radius);
   if (!range.ok()) return std::move(range).error();
-  const auto settled = [](const Around& around, const Instant& u) {
-    return previous_in(around, u).settled;
-  };
-  return previous_in(walk_out(calendar, t, range.value(), settled), t).at;
+  return previous_in(walk_out(calendar, t, range.value(), previous_unsettled), t).at;
 }
 
 // One walk serves both sides: it stops as soon as the nearer one is known.
@@ -233,7 +328,7 @@ Result<std::optional<Instant>> find_nearest_transition(const PlenvoraCalendar& c
                                                        std::optional<Duration> radius) {
   Result<TimeWindow> range = search_range_around(t, radius);
   if (!range.ok()) return std::move(range).error();
-  const Around around = walk_out(calendar, t, range.value(), nearest_settled);
+  const Around around = walk_out(calendar, t, range.value(), nearest_unsettled);
   if (changes_at(around, t)) return std::optional<Instant>(t);
   const std::optional<Instant> previous = previous_in(around, t).at;
   const std::optional<Instant> next = next_in(around, t).at;
@@ -247,7 +342,7 @@ Result<std::vector<PlenvoraWindowMatch>> collect_windows_at(const PlenvoraCalend
   const std::int32_t capacity = capacity_at(calendar, t);
   Result<TimeWindow> range = search_range_around(t, radius);
   if (!range.ok()) return std::move(range).error();
-  return matches_in(calendar, walk_out(calendar, t, range.value(), current_settled), t, capacity);
+  return matches_in(calendar, walk_out(calendar, t, range.value(), current_unsettled), t, capacity);
 }
 
 void collect_matches_at(const PlenvoraCalendar& calendar, const Instant& t,
@@ -280,7 +375,7 @@ Result<PlenvoraInstantAnalysis> analyze_calendar_instant(const PlenvoraCalendar&
   const std::int32_t capacity = capacity_at(calendar, t);
   Result<TimeWindow> range = search_range_around(t, radius);
   if (!range.ok()) return std::move(range).error();
-  const Around around = walk_out(calendar, t, range.value(), analysis_settled);
+  const Around around = walk_out(calendar, t, range.value(), analysis_unsettled);
   return PlenvoraInstantAnalysis{t,
                                  capacity,
                                  current_in(around, t, state_of(capacity)),

@@ -58,8 +58,9 @@ Result<TimeWindow> search_range_around(const Instant& instant,
 
 // Every query below answers from the capacity timeline of the search range around t, read as if
 // evaluated whole: its ends are no transitions and they cut the current window. Each evaluates
-// only windows around t that grow until they hold the answer, so its cost follows the distance
-// to the answer, not the radius. Each fails only with the radius error of search_range_around.
+// only windows around t that grow, on the sides it still needs, until they hold the answer, so
+// its cost follows the distance to the answer and the items in the range, not the radius. Each
+// fails only with the radius error of search_range_around.
 
 // The segment that holds t, cut at the search range, when its state is the wanted one.
 Result<std::optional<TimeWindow>> find_current_window(const PlenvoraCalendar& calendar,

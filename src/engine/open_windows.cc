@@ -8,13 +8,40 @@
 namespace plenvora {
 namespace {
 
-// What remains of each opening window once every closing window (sorted by start) is cut out of
-// it, in opening order. A closing window only cuts from its start on, and those after it start no
-// earlier, so what lies before it is final: one sweep per opening window cuts them all. Closing
-// windows that end at or before an opening window's start, or start at or after its end, leave it
+// The windows that open the calendar within the range, and the breaks that cut them. Where the
+// rules give one state the whole week, the breaks cut only what the one-off items open, so the
+// rules are not expanded day by day: rules open throughout open the whole range, and where they
+// never open, the breaks are expanded over the open items alone. A long range then costs its
+// items, not its days.
+void collect_opening(const PlenvoraCalendar& calendar, const TimeWindow& range,
+                     std::vector<TimeWindow>& opening, std::vector<TimeWindow>& closing) {
+  const ItemIndex& index = indexed_items(calendar);
+  const bool repeats = weeks_repeat(calendar, range);
+  const std::vector<WeekSpan>& week = working_week(calendar);
+  if (repeats && !week.empty() && one_state(week)) {
+    opening.push_back(range);
+    return;
+  }
+  const bool never_by_rules = repeats && week.empty();
+  if (!never_by_rules) opening = expand_weekly_rules(calendar.open_rules, range);
+  extend_clipped_items(opening, index, ItemEffect::kOpen, range);
+  if (!never_by_rules) {
+    closing = expand_weekly_rules(calendar.break_rules, range);
+    return;
+  }
+  for (const TimeWindow& open : opening) {
+    const std::vector<TimeWindow> breaks = expand_weekly_rules(calendar.break_rules, open);
+    closing.insert(closing.end(), breaks.begin(), breaks.end());
+  }
+}
+
+}  // namespace
+
+// A closing window only cuts from its start on, and those after it start no earlier, so what lies
+// before it is final: one sweep per opening window cuts them all. Closing windows that end at or before an opening window's start, or start at or after its end, leave it
 // whole and are not visited.
-std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& opening,
-                                            const std::vector<TimeWindow>& closing) {
+std::vector<TimeWindow> cut_windows(const std::vector<TimeWindow>& opening,
+                                    const std::vector<TimeWindow>& closing) {
   // reach[i]: the latest end among closing[0..i], so it never decreases.
   std::vector<Instant> reach;
   reach.reserve(closing.size());
@@ -35,17 +62,6 @@ std::vector<TimeWindow> cut_closing_windows(const std::vector<TimeWindow>& openi
   }
   return out;
 }
-
-// Whether the rules alone open the calendar throughout the range: they open every instant of the
-// week and no one-off item reaches into it. Such a range is one open window, found without
-// expanding the rules day by day, which over a long range would make one window a day.
-bool open_throughout(const PlenvoraCalendar& calendar, const TimeWindow& range) {
-  const std::vector<WeekSpan>& week = working_week(calendar);
-  return week.size() == 1 && week.front() == WeekSpan{0, kWeekNanos} && range_repeats(range) &&
-         rules_decide(calendar, range);
-}
-
-}  // namespace
 
 std::vector<TimeWindow> expand_weekly_rules(const std::vector<PlenvoraWeeklyRule>& rules,
                                             const TimeWindow& range) {
@@ -76,16 +92,12 @@ void extend_clipped_items(std::vector<TimeWindow>& target, const ItemIndex& inde
 
 std::vector<TimeWindow> collect_open_windows(const PlenvoraCalendar& calendar,
                                              const TimeWindow& range) {
-  if (open_throughout(calendar, range)) return {range};
-  const ItemIndex& index = indexed_items(calendar);
-  std::vector<TimeWindow> opening = expand_weekly_rules(calendar.open_rules, range);
-  extend_clipped_items(opening, index, ItemEffect::kOpen, range);
-
-  std::vector<TimeWindow> closing = expand_weekly_rules(calendar.break_rules, range);
-  extend_clipped_items(closing, index, ItemEffect::kClosed, range);
+  std::vector<TimeWindow> opening;
+  std::vector<TimeWindow> closing;
+  collect_opening(calendar, range, opening, closing);
+  extend_clipped_items(closing, indexed_items(calendar), ItemEffect::kClosed, range);
   sort_windows(closing);
-
-  return normalize_windows(cut_closing_windows(opening, closing));
+  return normalize_windows(cut_windows(opening, closing));
 }
 
 }  // namespace plenvora

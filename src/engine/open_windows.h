@@ -12,6 +12,11 @@ namespace plenvora {
 std::vector<TimeWindow> expand_weekly_rules(const std::vector<PlenvoraWeeklyRule>& rules,
                                             const TimeWindow& range);
 
+// What remains of each opening window once every closing window (sorted by start) is cut out of
+// it, in opening order; not merged.
+std::vector<TimeWindow> cut_windows(const std::vector<TimeWindow>& opening,
+                                    const std::vector<TimeWindow>& closing);
+
 // Appends the window of each indexed item with the effect that reaches into the range, clipped to
 // it.
 void extend_clipped_items(std::vector<TimeWindow>& target, const ItemIndex& index,

@@ -50,6 +50,23 @@ const std::vector<WeekSpan>& working_week(const PlenvoraCalendar& calendar) {
   return kept_rule_patterns(calendar).rules.spans();
 }
 
+std::optional<std::vector<WeekSpan>> shared_week(const std::vector<const PlenvoraCalendar*>& simples,
+                                                 const TimeWindow& range) {
+  if (!weeks_repeat(*simples.front(), range)) return std::nullopt;
+  std::vector<WeekSpan> shared = working_week(*simples.front());
+  std::vector<WeekSpan> scratch;
+  for (auto it = simples.begin() + 1; it != simples.end(); ++it) {
+    if (!weeks_repeat(**it, range)) return std::nullopt;
+    intersect_weeks(shared, working_week(**it), scratch);
+    std::swap(shared, scratch);
+  }
+  return shared;
+}
+
+bool one_state(const std::vector<WeekSpan>& week) {
+  return week.empty() || (week.size() == 1 && week.front() == WeekSpan{0, kWeekNanos});
+}
+
 void intersect_weeks(const std::vector<WeekSpan>& a, const std::vector<WeekSpan>& b,
                      std::vector<WeekSpan>& out) {
   out.clear();

@@ -32,6 +32,14 @@ bool rules_decide(const PlenvoraCalendar& calendar, const TimeWindow& range);
 // only the ends of a week can touch. Kept by the calendar until its rules change.
 const std::vector<WeekSpan>& working_week(const PlenvoraCalendar& calendar);
 
+// The week of rules that the simple calendars share, when each of their weeks repeats over the
+// range; none otherwise. Precondition: at least one calendar.
+std::optional<std::vector<WeekSpan>> shared_week(const std::vector<const PlenvoraCalendar*>& simples,
+                                                 const TimeWindow& range);
+
+// Whether a week gives one state throughout: no span at all, or one over the whole week.
+bool one_state(const std::vector<WeekSpan>& week);
+
 // Into out, emptied first: the time two weeks of sorted, disjoint spans share, sorted and
 // disjoint.
 void intersect_weeks(const std::vector<WeekSpan>& a, const std::vector<WeekSpan>& b,

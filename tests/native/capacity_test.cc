@@ -6,6 +6,7 @@
 
 #include "engine/instant_queries.h"
 #include "engine_fixtures.h"
+#include "plain_evaluation.h"
 #include "random_calendars.h"
 
 namespace plenvora {
@@ -227,6 +228,22 @@ TEST(CapacityTimeline, OvernightRulesAtTheEndsOfTheDateRange) {
   }
   const Instant noon = at(last, hm(12));
   EXPECT_EQ(find_next_transition(composite, noon, end_of_range - noon).value(), std::nullopt);
+}
+
+// Calendars whose weeks hold no change, composites of them, of members that never open together
+// and of members closed for long spans, over ranges of up to months: the same timeline as the
+// plain evaluation.
+TEST(CapacityTimeline, WeeksOfOneStateAgreeWithThePlainEvaluation) {
+  CalendarGenerator gen(3504);
+  for (int round = 0; round < 3000; ++round) {
+    const PlenvoraCalendar calendar = gen.unchanging_calendar();
+    TimeWindow range = gen.range();
+    if (gen.below(3) == 0) range.end = range.end + days(gen.below(100));
+    if (range.is_empty()) continue;
+    ASSERT_EQ(build_capacity_timeline(calendar, range.start, range.end).value(),
+              plain_timeline(calendar, range))
+        << "round " << round << " from " << range.start << " to " << range.end;
+  }
 }
 
 TEST(CapacityTimeline, RandomCalendarsAgreeWithCapacityAt) {

@@ -318,18 +318,35 @@ Instant random_instant(CalendarGenerator& gen, const std::vector<PlenvoraStateWi
   }
 }
 
+// The walked answers at instants around the calendar's items equal those of the whole range.
+void expect_walked_as_whole(const PlenvoraCalendar& calendar, CalendarGenerator& gen,
+                            std::uint64_t seed) {
+  const std::vector<PlenvoraStateWindow> around =
+      build_capacity_timeline(calendar, day_at(-3, 0), day_at(25, 0)).value();
+  for (int i = 0; i < 8; ++i) {
+    const Instant t = random_instant(gen, around);
+    const std::optional<Duration> radius = random_radius(gen);
+    ASSERT_EQ(walked_answers(calendar, t, radius), whole_range_answers(calendar, t, radius))
+        << "seed " << seed << " at " << t;
+  }
+}
+
 TEST(InstantQueries, WalkingOutAnswersAsTheWholeSearchRangeDoes) {
   for (std::uint64_t seed = 0; seed < 250; ++seed) {
     CalendarGenerator gen(seed);
     const PlenvoraCalendar calendar = gen.below(5) == 0 ? gen.mostly_open() : gen.calendar();
-    const std::vector<PlenvoraStateWindow> around =
-        build_capacity_timeline(calendar, day_at(-3, 0), day_at(25, 0)).value();
-    for (int i = 0; i < 8; ++i) {
-      const Instant t = random_instant(gen, around);
-      const std::optional<Duration> radius = random_radius(gen);
-      ASSERT_EQ(walked_answers(calendar, t, radius), whole_range_answers(calendar, t, radius))
-          << "seed " << seed << " at " << t;
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_walked_as_whole(calendar, gen, seed));
+  }
+}
+
+// Calendars whose timeline changes only at their items, where a side that shows no change goes
+// to the end of the range at once, and composites whose members never open together or close for
+// long spans, which are evaluated only where they may open.
+TEST(InstantQueries, WalkingOutOnWeeksOfOneStateAnswersAsTheWholeSearchRangeDoes) {
+  for (std::uint64_t seed = 0; seed < 400; ++seed) {
+    CalendarGenerator gen(seed);
+    const PlenvoraCalendar calendar = gen.unchanging_calendar();
+    ASSERT_NO_FATAL_FAILURE(expect_walked_as_whole(calendar, gen, seed));
   }
 }
 

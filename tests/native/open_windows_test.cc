@@ -5,6 +5,7 @@
 #include "engine/capacity.h"
 #include "engine_fixtures.h"
 #include "plain_evaluation.h"
+#include "random_calendars.h"
 
 namespace plenvora {
 namespace {
@@ -204,6 +205,44 @@ TEST(CollectOpenWindows, RulesOpenEveryInstantOfTheWeek) {
       EXPECT_EQ(collect_open_windows(c.calendar, range), plain_windows(c.calendar, range, 1))
           << c.name << " from day " << range.start.date.days;
     }
+  }
+}
+
+// The instants that some item or rule opens and none closes, scanned plainly: the calendar's
+// plain evaluation with every span it opens at capacity 1.
+Windows plain_open_windows(PlenvoraCalendar c, const TimeWindow& range) {
+  c.default_capacity = 1;
+  c.capacity_windows.clear();
+  c.entries.erase_if([](const PlenvoraEntry& e) { return e.kind == kEntryCapacity; });
+  return plain_windows(c, range, 1);
+}
+
+// Rules that give one state the whole week, with one-off items of every kind, over short ranges,
+// ranges of months and ranges at the ends of the date range: the same open windows as the plain
+// evaluation.
+TEST(CollectOpenWindows, WeeksOfOneStateAgreeWithThePlainEvaluation) {
+  CalendarGenerator gen(3503);
+  const Date first = Date{Date::kMinDays};
+  const Date last = Date{Date::kMaxDays};
+  for (int round = 0; round < 3000; ++round) {
+    const PlenvoraCalendar calendar = gen.unchanging();
+    TimeWindow range = gen.range();
+    switch (gen.below(5)) {
+      case 0:
+        range.end = range.end + days(gen.below(200));
+        break;
+      case 1:
+        range = {at(first, hm(gen.below(24))), at(Date{first.days + gen.below(9)}, hm(23))};
+        break;
+      case 2:
+        range = {at(Date{last.days - gen.below(9)}, hm(gen.below(24))), at(last, hm(23))};
+        break;
+      default:
+        break;
+    }
+    if (!(range.start < range.end)) continue;
+    ASSERT_EQ(collect_open_windows(calendar, range), plain_open_windows(calendar, range))
+        << "round " << round << " from " << range.start << " to " << range.end;
   }
 }
 
