@@ -8,6 +8,9 @@ module_dir=build/abi3
 rm -rf "$module_dir"
 mkdir -p "$module_dir"
 cp "$1" "$module_dir/"
+# The stub beside the module, where an install puts it (the documentation reads it there).
+mkdir -p "$module_dir/plenvora-stubs"
+cp src/python/plenvora.pyi "$module_dir/plenvora-stubs/__init__.pyi"
 
 interpreters=()
 for minor in 9 10 11 12 13; do
