@@ -76,11 +76,13 @@ class ItemIndex {
 
  private:
   void forget_entries();
+  // The bodies of sync and sync_ids.
+  void take_in(const PlenvoraCalendar& calendar);
+  void take_in_ids(const EntryList& entries);
   // After a change was recorded: once the changes call for building the entry trees anew, they
   // are dropped for a mark that says so, so that edits with no look-up between them take no
   // more room than a rebuild would.
   void bound_entry_changes();
-  void index_ids(const EntryList& entries);
   // Brings the entry trees up to date with the changed entries; answers whether any changed.
   bool apply_entry_changes(const EntryList& entries);
   // How many entries the trees hold.
