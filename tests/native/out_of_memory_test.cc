@@ -95,24 +95,31 @@ void expect_same_answers(const PlenvoraCalendar& c, const PlenvoraCalendar& fres
   EXPECT_EQ(find_entry(c, "missing"), nullptr);
 }
 
-// Runs the operation on copies of the calendar, letting the Nth allocation fail, for N = 0, 1,
-// 2, ... until it runs through. Answers how many allocations that took.
-long run_until_enough_memory(const PlenvoraCalendar& before, const Operation& operation) {
+// Runs the operation with the Nth allocation and all after it failing; answers whether it ran
+// out of memory.
+bool runs_out(long n, const std::function<void()>& operation) {
+  allocations_left = n;
+  try {
+    operation();
+    allocations_left = -1;
+    return false;
+  } catch (const std::bad_alloc&) {
+    allocations_left = -1;
+    return true;
+  }
+}
+
+// Runs the operation on copies of the calendar, allocation failing from the Nth on, for N = 0, 1,
+// 2, ... until it runs through.
+void run_until_enough_memory(const PlenvoraCalendar& before, const Operation& operation) {
   const PlenvoraCalendar fresh = built_anew(before);
   for (long n = 0;; ++n) {
     PlenvoraCalendar c = before;
-    allocations_left = n;
-    try {
-      operation(c);
-      allocations_left = -1;
-      return n;
-    } catch (const std::bad_alloc&) {
-      allocations_left = -1;
-    }
+    if (!runs_out(n, [&] { operation(c); })) return;
     SCOPED_TRACE("allocation " + std::to_string(n) + " failed");
     expect_same_lists(c, before);
     expect_same_answers(c, fresh);
-    if (testing::Test::HasFailure()) return n;
+    if (testing::Test::HasFailure()) return;
   }
 }
 
@@ -276,14 +283,7 @@ TEST(OutOfMemoryTest, AFailedReadOfTheRulesKeepsNoWeekUnderOtherRules) {
   };
   for (long n = 0;; ++n) {
     PlenvoraCalendar c = before;
-    allocations_left = n;
-    try {
-      (void)kept_rule_patterns(c);
-      allocations_left = -1;
-      return;
-    } catch (const std::bad_alloc&) {
-      allocations_left = -1;
-    }
+    if (!runs_out(n, [&] { (void)kept_rule_patterns(c); })) return;
     SCOPED_TRACE("allocation " + std::to_string(n) + " failed");
     for (const auto& [open, breaks] : kRuleSets) {
       c.open_rules = open;
@@ -302,13 +302,8 @@ TEST(OutOfMemoryTest, AFailedReadOfACompositeLeavesItsMembersWhole) {
     SCOPED_TRACE(state.name);
     for (long n = 0;; ++n) {
       PlenvoraCalendar c = pair(member, other);
-      allocations_left = n;
-      try {
-        (void)build_capacity_timeline(c, day_at(0, 0), day_at(20, 0));
-        allocations_left = -1;
+      if (!runs_out(n, [&] { (void)build_capacity_timeline(c, day_at(0, 0), day_at(20, 0)); })) {
         break;
-      } catch (const std::bad_alloc&) {
-        allocations_left = -1;
       }
       SCOPED_TRACE("allocation " + std::to_string(n) + " failed");
       expect_same_answers(c, built_anew(pair(built_anew(member), other)));
