@@ -19,9 +19,10 @@ enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
 
 // The one-off items of a simple calendar by time, and its entries by id: derived from the
 // record's lists, which stay what decides and what is written. An edit that replaces, removes or
-// clears tells the index; the ids follow at once, while the items by time are taken in at the next
-// look-up (sync): one by one, or, when many changed since, by building the trees anew, so that a
-// run of edits costs no tree work per edit.
+// clears tells the index; the ids follow at once (or at the next look-up, after a removal that
+// renumbers the slots), while the items by time are taken in at the next look-up (sync): one by
+// one, or, when many changed since, by building the trees anew, so that a run of edits costs no
+// tree work per edit.
 class ItemIndex {
  public:
   ItemIndex() = default;
