@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/room_for_one.h"
+
 namespace plenvora {
 
 EntryList::EntryList(std::initializer_list<PlenvoraEntry> entries) {
@@ -24,7 +26,11 @@ EntryList& EntryList::operator=(EntryList&& other) noexcept {
   return *this;
 }
 
+// Room in the three vectors first: running out of memory leaves the list as it was.
 void EntryList::push_back(PlenvoraEntry entry) {
+  reserve_one(slots_);
+  reserve_one(serials_);
+  reserve_one(removed_);
   slots_.push_back(std::move(entry));
   serials_.push_back(next_serial_++);
   removed_.push_back(false);

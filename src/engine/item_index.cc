@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/calendar.h"
+#include "engine/room_for_one.h"
 
 namespace plenvora {
 namespace {
@@ -93,7 +94,17 @@ void ItemIndex::swap(ItemIndex& other) noexcept {
   std::swap(repeated_ids_, other.repeated_ids_);
 }
 
+// Running out of memory part way leaves the index empty, to be built anew at the next sync.
 void ItemIndex::sync(const PlenvoraCalendar& calendar) {
+  try {
+    take_in(calendar);
+  } catch (...) {
+    ItemIndex().swap(*this);
+    throw;
+  }
+}
+
+void ItemIndex::take_in(const PlenvoraCalendar& calendar) {
   bool changed = sync_list(calendar.open_windows, ItemList::kOpenWindows,
                            trees_[static_cast<int>(ItemEffect::kOpen)][kOwnList], open_windows_);
   changed |= sync_list(calendar.closed_windows, ItemList::kClosedWindows,
@@ -101,7 +112,7 @@ void ItemIndex::sync(const PlenvoraCalendar& calendar) {
   changed |= sync_list(calendar.capacity_windows, ItemList::kCapacityWindows,
                        trees_[static_cast<int>(ItemEffect::kCapacity)][kOwnList],
                        capacity_windows_);
-  sync_ids(calendar.entries);
+  take_in_ids(calendar.entries);
   changed |= apply_entry_changes(calendar.entries);
   if (changed) note_filled();
 }
@@ -116,21 +127,21 @@ void ItemIndex::note_filled() {
 }
 
 void ItemIndex::sync_ids(const EntryList& entries) {
+  try {
+    take_in_ids(entries);
+  } catch (...) {
+    ItemIndex().swap(*this);
+    throw;
+  }
+}
+
+void ItemIndex::take_in_ids(const EntryList& entries) {
   if (entries.generation() != entry_generation_ || entries.slot_count() < entry_slots_) {
     forget_entries();
     entry_generation_ = entries.generation();
   }
   for (; entry_slots_ < entries.slot_count(); ++entry_slots_) {
     if (entries.filled(entry_slots_) && !ids_.insert(entries, entry_slots_)) repeated_ids_ = true;
-  }
-}
-
-// The ids of the whole list, after its slots were renumbered.
-void ItemIndex::index_ids(const EntryList& entries) {
-  ids_.clear();
-  repeated_ids_ = false;
-  for (std::size_t slot = 0; slot < entries.slot_count(); ++slot) {
-    if (entries.filled(slot) && !ids_.insert(entries, slot)) repeated_ids_ = true;
   }
 }
 
@@ -214,6 +225,8 @@ std::optional<std::size_t> ItemIndex::find_entry(const EntryList& entries,
 
 void ItemIndex::replace_entry(const EntryList& entries, std::size_t slot) {
   if (rebuild_entries_) return;
+  reserve_one(stale_items_);
+  reserve_one(changed_serials_);
   if (auto item = entry_item(entries.slot(slot), entries.serial(slot))) {
     stale_items_.push_back(item->second);
   }
@@ -240,10 +253,12 @@ void ItemIndex::remove_entry(EntryList& entries, std::size_t slot) {
   }
   const std::uint64_t generation = entries.generation();
   entries.remove_slot(slot);
-  // Closing the empty slots renumbers them but keeps every serial: the trees stay whole.
+  // Closing the empty slots renumbers them but keeps every serial: the trees stay whole, and the
+  // ids are taken in anew at the next look-up, as the list is already changed.
   if (entries.generation() != generation) {
-    index_ids(entries);
-    entry_slots_ = entries.slot_count();
+    ids_.clear();
+    repeated_ids_ = false;
+    entry_slots_ = 0;
     entry_generation_ = entries.generation();
   }
 }

@@ -19,9 +19,10 @@ enum class ItemEffect : std::uint8_t { kOpen, kClosed, kCapacity };
 
 // The one-off items of a simple calendar by time, and its entries by id: derived from the
 // record's lists, which stay what decides and what is written. An edit that replaces, removes or
-// clears tells the index; the ids follow at once, while the items by time are taken in at the next
-// look-up (sync): one by one, or, when many changed since, by building the trees anew, so that a
-// run of edits costs no tree work per edit.
+// clears tells the index; the ids follow at once (or at the next look-up, after a removal that
+// renumbers the slots), while the items by time are taken in at the next look-up (sync): one by
+// one, or, when many changed since, by building the trees anew, so that a run of edits costs no
+// tree work per edit.
 class ItemIndex {
  public:
   ItemIndex() = default;
@@ -76,11 +77,13 @@ class ItemIndex {
 
  private:
   void forget_entries();
+  // The bodies of sync and sync_ids.
+  void take_in(const PlenvoraCalendar& calendar);
+  void take_in_ids(const EntryList& entries);
   // After a change was recorded: once the changes call for building the entry trees anew, they
   // are dropped for a mark that says so, so that edits with no look-up between them take no
   // more room than a rebuild would.
   void bound_entry_changes();
-  void index_ids(const EntryList& entries);
   // Brings the entry trees up to date with the changed entries; answers whether any changed.
   bool apply_entry_changes(const EntryList& entries);
   // How many entries the trees hold.

@@ -38,13 +38,17 @@ const RulePatterns& RulePatternCache::patterns(
     const std::vector<PlenvoraWeeklyRule>& open,
     const std::vector<PlenvoraWeeklyRule>& breaks) const {
   if (!patterns_ || open != open_ || breaks != breaks_) {
+    // Made aside and kept only once whole, so that running out of memory keeps no week under
+    // rules it was not made from.
+    std::vector<PlenvoraWeeklyRule> made_from_open = open, made_from_breaks = breaks;
     const std::vector<WeekSpan> open_spans = week_spans(open);
     const std::vector<WeekSpan> break_spans = week_spans(breaks);
     const std::vector<WeekSpan> whole_week{{0, kWeekNanos}};
-    patterns_.emplace(RulePatterns{WeekPattern(cut_breaks(open_spans, break_spans)),
-                                   WeekPattern(cut_breaks(whole_week, break_spans))});
-    open_ = open;
-    breaks_ = breaks;
+    RulePatterns made{WeekPattern(cut_breaks(open_spans, break_spans)),
+                      WeekPattern(cut_breaks(whole_week, break_spans))};
+    patterns_.emplace(std::move(made));
+    open_.swap(made_from_open);
+    breaks_.swap(made_from_breaks);
   }
   return *patterns_;
 }
