@@ -205,10 +205,12 @@ std::vector<PlenvoraStateWindow> merged_timeline(const std::vector<const Plenvor
 
 // Capacity 0 outside the spans where the composite may open, found from the members' items; the
 // members are evaluated only over those spans, so a span that a member closes throughout, or
-// where the members' weeks never meet, costs their items rather than their days.
+// where the members' weeks never meet, costs their items rather than their days. A short range
+// is evaluated whole.
 std::vector<PlenvoraStateWindow> composite_timeline(const PlenvoraCalendar& calendar,
                                                     const TimeWindow& range) {
   const std::vector<const PlenvoraCalendar*> members = distinct_simple_members(calendar);
+  if (!spans_worth_finding(range)) return merged_timeline(members, range);
   std::vector<PlenvoraStateWindow> out;
   Instant cursor = range.start;
   for (const TimeWindow& span : spans_that_may_open(members, range)) {
@@ -276,12 +278,14 @@ bool changes_only_at_items(const PlenvoraCalendar& calendar, const TimeWindow& r
 }
 
 Instant first_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  if (!spans_worth_finding(range)) return range.start;
   const std::vector<TimeWindow> spans =
       spans_that_may_open(distinct_simple_members(calendar), range);
   return spans.empty() ? range.end : spans.front().start;
 }
 
 Instant last_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range) {
+  if (!spans_worth_finding(range)) return range.end;
   const std::vector<TimeWindow> spans =
       spans_that_may_open(distinct_simple_members(calendar), range);
   return spans.empty() ? range.start : spans.back().end;

@@ -30,7 +30,8 @@ bool changes_only_at_items(const PlenvoraCalendar& calendar, const TimeWindow& r
 
 // The first instant of a non-empty range at which its one-off items leave the calendar a chance
 // of capacity, the range's end when there is none; and the end of the last span where they do,
-// the range's start when there is none. Found from the items, without expanding any rules.
+// the range's start when there is none. Found from the items, without expanding any rules; over
+// a range too short for that to pay, the range's start and end.
 Instant first_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range);
 Instant last_that_may_open(const PlenvoraCalendar& calendar, const TimeWindow& range);
 

@@ -1,6 +1,7 @@
 #include "engine/composite_spans.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/open_windows.h"
@@ -10,7 +11,7 @@ namespace plenvora {
 namespace {
 
 // The items of the effect of every member within the range, normalised.
-std::vector<TimeWindow> items_of(const std::vector<const PlenvoraCalendar*>& members,
+std::vector<TimeWindow> items_of(std::span<const PlenvoraCalendar* const> members,
                                  ItemEffect effect, const TimeWindow& range) {
   std::vector<TimeWindow> out;
   for (const PlenvoraCalendar* member : members) {
@@ -37,14 +38,28 @@ std::vector<TimeWindow> bridge_short_gaps(std::vector<TimeWindow> spans) {
 
 std::vector<TimeWindow> spans_that_may_open(const std::vector<const PlenvoraCalendar*>& members,
                                             const TimeWindow& range) {
-  const std::vector<TimeWindow> closed = items_of(members, ItemEffect::kClosed, range);
-  std::vector<TimeWindow> open = cut_windows({range}, closed);
-  if (open.empty()) return open;
+  // Cut member by member, so that a member closed throughout ends the search before the other
+  // members' items are looked up.
+  std::vector<TimeWindow> open{range};
+  std::vector<TimeWindow> closed;
+  for (const PlenvoraCalendar* member : members) {
+    const std::vector<TimeWindow> own = items_of({&member, 1}, ItemEffect::kClosed, range);
+    open = cut_windows(open, own);
+    if (open.empty()) return open;
+    closed.insert(closed.end(), own.begin(), own.end());
+  }
   // Each member opens only where its rules or its own open items do, so where the rules never
   // open together the composite opens only where some open item does.
   const std::optional<std::vector<WeekSpan>> week = shared_week(members, range);
-  if (week && week->empty()) open = cut_windows(items_of(members, ItemEffect::kOpen, range), closed);
+  if (week && week->empty()) {
+    open = cut_windows(items_of(members, ItemEffect::kOpen, range),
+                       normalize_windows(std::move(closed)));
+  }
   return bridge_short_gaps(std::move(open));
+}
+
+bool spans_worth_finding(const TimeWindow& range) {
+  return !(range.end - range.start < Duration::from_seconds(4 * kWeekSeconds));
 }
 
 }  // namespace plenvora

@@ -14,4 +14,8 @@ namespace plenvora {
 std::vector<TimeWindow> spans_that_may_open(const std::vector<const PlenvoraCalendar*>& members,
                                             const TimeWindow& range);
 
+// Whether a range is long enough for the spans to pay: over one of less than four weeks,
+// evaluating the members costs less than looking up every member's items to find them.
+bool spans_worth_finding(const TimeWindow& range);
+
 }  // namespace plenvora

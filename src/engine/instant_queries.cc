@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/capacity.h"
+#include "engine/composite_spans.h"
 
 namespace plenvora {
 namespace {
@@ -92,8 +93,9 @@ bool reach_ahead(const PlenvoraCalendar& calendar, const Duration& step, Around&
 // changes only at its one-off items, a side that shows no change goes to the range's end at
 // once: what lies there costs its items, however far it reaches. A side that stops where the
 // calendar may open, past a span its items close, starts again from a piece of one day there.
-// When both sides reach the range's ends from ends with capacity, the whole range is evaluated
-// at once.
+// When both sides reach the range's ends where neither can skip a span (from ends with capacity,
+// or over pieces under four weeks, which are evaluated rather than searched for such spans), the
+// whole range is evaluated at once.
 template <class Sides>
 Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWindow& range,
                 Sides unsettled) {
@@ -128,11 +130,13 @@ Around walk_out(const PlenvoraCalendar& calendar, const Instant& t, const TimeWi
       ahead = grown(ahead, range.end - around.window.end,
                     around.segments.back().window.start <= t);
     }
-    // Both sides reaching the range's ends from ends with capacity, where no span can be
-    // skipped, take one evaluation of the whole range.
-    if (open.behind && open.ahead && !(behind < around.window.start - range.start) &&
-        !(ahead < range.end - around.window.end) && around.segments.front().capacity != 0 &&
-        around.segments.back().capacity != 0) {
+    // Both sides reaching the range's ends where no span can be skipped, from ends with
+    // capacity or over pieces too short to look for one, take one evaluation of the whole range.
+    const TimeWindow before{range.start, around.window.start};
+    const TimeWindow after{around.window.end, range.end};
+    if (open.behind && open.ahead && !(behind < before.length()) && !(ahead < after.length()) &&
+        (around.segments.front().capacity != 0 || !spans_worth_finding(before)) &&
+        (around.segments.back().capacity != 0 || !spans_worth_finding(after))) {
       around = {range, range, timeline_of(calendar, range.start, range.end)};
       continue;
     }

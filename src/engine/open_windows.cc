@@ -13,9 +13,9 @@ namespace {
 // rules are not expanded day by day: rules open throughout open the whole range, and where they
 // never open, the breaks are expanded over the open items alone. A long range then costs its
 // items, not its days.
-void collect_opening(const PlenvoraCalendar& calendar, const TimeWindow& range,
-                     std::vector<TimeWindow>& opening, std::vector<TimeWindow>& closing) {
-  const ItemIndex& index = indexed_items(calendar);
+void collect_opening(const PlenvoraCalendar& calendar, const ItemIndex& index,
+                     const TimeWindow& range, std::vector<TimeWindow>& opening,
+                     std::vector<TimeWindow>& closing) {
   const bool repeats = weeks_repeat(calendar, range);
   const std::vector<WeekSpan>& week = working_week(calendar);
   if (repeats && !week.empty() && one_state(week)) {
@@ -92,10 +92,11 @@ void extend_clipped_items(std::vector<TimeWindow>& target, const ItemIndex& inde
 
 std::vector<TimeWindow> collect_open_windows(const PlenvoraCalendar& calendar,
                                              const TimeWindow& range) {
+  const ItemIndex& index = indexed_items(calendar);
   std::vector<TimeWindow> opening;
   std::vector<TimeWindow> closing;
-  collect_opening(calendar, range, opening, closing);
-  extend_clipped_items(closing, indexed_items(calendar), ItemEffect::kClosed, range);
+  collect_opening(calendar, index, range, opening, closing);
+  extend_clipped_items(closing, index, ItemEffect::kClosed, range);
   sort_windows(closing);
   return normalize_windows(cut_windows(opening, closing));
 }

@@ -246,6 +246,23 @@ TEST(CapacityTimeline, WeeksOfOneStateAgreeWithThePlainEvaluation) {
   }
 }
 
+// A composite is evaluated whole over a range shorter than four weeks and only where its items
+// let it open over a longer one: ranges a nanosecond either side of four weeks give the same.
+TEST(CapacityTimeline, CompositesAgreeWithThePlainEvaluationAroundFourWeeks) {
+  CalendarGenerator gen(3505);
+  for (int round = 0; round < 1000; ++round) {
+    const PlenvoraCalendar calendar = gen.unchanging_calendar();
+    const Instant start = gen.instant();
+    const Duration nano{0, 1};
+    for (const Duration length : {days(28) - nano, days(28), days(28) + nano}) {
+      const TimeWindow range{start, start + length};
+      ASSERT_EQ(build_capacity_timeline(calendar, range.start, range.end).value(),
+                plain_timeline(calendar, range))
+          << "round " << round << " from " << range.start << " to " << range.end;
+    }
+  }
+}
+
 TEST(CapacityTimeline, RandomCalendarsAgreeWithCapacityAt) {
   CalendarGenerator gen(20240108);
   for (int round = 0; round < 5000; ++round) {
