@@ -31,6 +31,9 @@ export PYTHONMALLOC=malloc
 # The leak check's loops serve here to reach freed objects; a few calls per case are enough.
 export PLENVORA_LEAK_LOOPS="${PLENVORA_LEAK_LOOPS:-50}"
 export PYTHONPATH="$PWD/$build${PYTHONPATH:+:$PYTHONPATH}"
+# The stub beside the module, where an install puts it (the documentation reads it there).
+mkdir -p "$build/plenvora-stubs"
+cp src/python/plenvora.pyi "$build/plenvora-stubs/__init__.pyi"
 python3 -c 'import plenvora, sys; sys.exit(0 if "/build/sanitize/" in plenvora.__file__ else
   f"imported {plenvora.__file__}, not the sanitized build")'
 python3 -m pytest -q -p no:cacheprovider --capture=sys tests/python "$@"
