@@ -38,8 +38,9 @@ void collect_opening(const PlenvoraCalendar& calendar, const ItemIndex& index,
 }  // namespace
 
 // A closing window only cuts from its start on, and those after it start no earlier, so what lies
-// before it is final: one sweep per opening window cuts them all. Closing windows that end at or before an opening window's start, or start at or after its end, leave it
-// whole and are not visited.
+// before it is final: one sweep per opening window cuts them all. Closing windows that end at or
+// before an opening window's start, or start at or after its end, leave it whole and are not
+// visited.
 std::vector<TimeWindow> cut_windows(const std::vector<TimeWindow>& opening,
                                     const std::vector<TimeWindow>& closing) {
   // reach[i]: the latest end among closing[0..i], so it never decreases.
